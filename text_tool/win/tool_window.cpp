@@ -270,7 +270,8 @@ bool ToolWindow::CreateControls() {
         break;
       case Kind::Option:
         window_class = L"BUTTON";
-        style |= BS_RADIOBUTTON | (first_in_parent || spec.id == Ctl::Option9 ? WS_GROUP | WS_TABSTOP : 0);
+        // Automatic buttons: the arrow keys select the button they reach, as a click does.
+        style |= BS_AUTORADIOBUTTON | (first_in_parent || spec.id == Ctl::Option9 ? WS_GROUP | WS_TABSTOP : 0);
         break;
       case Kind::Line:
       case Kind::Shape:
@@ -334,6 +335,14 @@ LRESULT CALLBACK ToolWindow::KeyFilter(HWND hwnd, UINT message, WPARAM wparam, L
 bool ToolWindow::PreTranslate(MSG& msg) {
   if (!hwnd()) return false;
   if (accelerators_ && ::TranslateAcceleratorW(hwnd(), accelerators_.get(), &msg)) return true;
+  // Esc in a box does nothing. The dialog keys below put multi-line boxes in dialog mode, where
+  // Esc closes the box's parent: the window with the editor, or a panel with its controls.
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+    if (const std::optional<Ctl> box = CtlOf(msg.hwnd)) {
+      const Kind kind = Spec(*box).kind;
+      if (kind == Kind::Editor || kind == Kind::Edit || kind == Kind::Memo) return true;
+    }
+  }
   return ::IsDialogMessageW(hwnd(), &msg) != FALSE;
 }
 

@@ -92,6 +92,18 @@ class ScrivletTest : public ::testing::Test {
     return WaitUntil([&] { return WindowText(editor_) == text; });
   }
   void Menu(text_tool::Command c) { ::SendMessageW(window_, WM_COMMAND, CommandIdOf(c), 0); }
+  // The control that has the keyboard focus in Scrivlet's thread.
+  HWND Focused() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window_, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+  }
+  bool PanelShown(text_tool::Ctl panel) const {
+    for (text_tool::Ctl p : text_tool::kPanels)
+      if ((::IsWindowVisible(Control(p)) != FALSE) != (p == panel)) return false;
+    return true;
+  }
 
   // The settings file's lines, decoded from the code page.
   std::string IniBytes() const {

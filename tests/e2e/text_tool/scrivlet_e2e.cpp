@@ -140,6 +140,83 @@ TEST_F(ScrivletTest, CountBoxesRefuseLettersAndCtrlV) {
   EXPECT_EQ(Text(Ctl::Text10), L"17499");
 }
 
+// The selector's option button that shows a panel.
+Ctl OptionShowing(Ctl panel) {
+  switch (panel) {
+    case Ctl::Frame2: return Ctl::Option2;
+    case Ctl::Frame3: return Ctl::Option3;
+    case Ctl::Frame4: return Ctl::Option4;
+    case Ctl::Frame5: return Ctl::Option5;
+    case Ctl::Frame6: return Ctl::Option6;
+    case Ctl::Frame7: return Ctl::Option10;
+    default: return Ctl::Option1;
+  }
+}
+
+// Esc does nothing in a box: the editor's does not close the program, a multi-line box's does not
+// take its panel away. A key typed after the Esc comes after whatever the Esc set off, and reaches
+// the box only while the box is still there.
+TEST_F(ScrivletTest, EscapeInAnyBoxLeavesTheProgramThePanelAndTheText) {
+  ASSERT_TRUE(Start());
+  TypeIntoEditor(L"ab");
+  ASSERT_TRUE(EditorIs(L"ab"));
+  PressKey(VK_ESCAPE);
+  TypeText(L"c");
+  EXPECT_TRUE(EditorIs(L"abc"));
+  ASSERT_TRUE(program_.Running());
+
+  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
+    if (spec.kind != text_tool::Kind::Memo && spec.id != Ctl::Text10) continue;
+    SCOPED_TRACE(ControlIdOf(spec.id));
+    ClickOn(OptionShowing(spec.parent));
+    ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
+    ClickOn(spec.id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    PressKey(VK_END, {VK_CONTROL});
+    const std::wstring before = Text(spec.id);
+    TypeText(L"1");
+    PressKey(VK_ESCAPE);
+    TypeText(L"2");
+    EXPECT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"12"; })) << Text(spec.id);
+    EXPECT_TRUE(PanelShown(spec.parent));
+  }
+  // Tab still goes on to the next box.
+  ClickOn(OptionShowing(Ctl::Frame1));
+  ClickOn(Ctl::Text10);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Text10); }));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Text2); }));
+  PressKey(VK_ESCAPE);
+  PressKey(VK_TAB, {VK_SHIFT});
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Text10); }));
+  EXPECT_EQ(WindowText(editor_), L"abc");
+  EXPECT_TRUE(program_.Running());
+}
+
+// The arrow keys move through the selector's buttons as clicks do: each shows its panel.
+TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::Option1);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option1); }));
+  struct Step {
+    WORD key;
+    Ctl option;
+    Ctl panel;
+  };
+  const Step steps[] = {{VK_DOWN, Ctl::Option2, Ctl::Frame2},  {VK_DOWN, Ctl::Option3, Ctl::Frame3},
+                        {VK_RIGHT, Ctl::Option10, Ctl::Frame7}, {VK_UP, Ctl::Option3, Ctl::Frame3},
+                        {VK_LEFT, Ctl::Option2, Ctl::Frame2},  {VK_UP, Ctl::Option1, Ctl::Frame1}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(ControlIdOf(step.option));
+    PressKey(step.key);
+    EXPECT_TRUE(WaitUntil([&] { return PanelShown(step.panel); }));
+    EXPECT_EQ(Text(Ctl::itip), std::wstring(Text(step.option)));
+    EXPECT_EQ(::SendMessageW(Control(step.option), BM_GETCHECK, 0, 0), BST_CHECKED);
+    if (step.panel == Ctl::Frame2) Screenshot("scrivlet_arrow_to_convert_panel");
+  }
+}
+
 TEST_F(ScrivletTest, ExitWithUnsavedTextAsksAndCancelKeepsTheProgram) {
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"x");
