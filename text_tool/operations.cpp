@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/guid_source.h"
 #include "common/narrow_codec.h"
 #include "common/random_source.h"
+#include "common/settings_values.h"
 #include "text_tool/texts.h"
 
 namespace norvella::text_tool {
@@ -15,6 +17,8 @@ namespace {
 
 constexpr std::u16string_view kCrLf = u"\r\n";
 constexpr char16_t kCr = u'\r';
+// Counts beyond any result the operations can give stop growing here, before they overflow.
+constexpr long long kMaxCount = 1'000'000'000'000'000LL;
 
 Outcome Refuse(std::u16string_view message) {
   Outcome outcome;
@@ -133,14 +137,22 @@ std::u16string TrimLines(std::u16string_view editor, std::size_t n, bool from_le
 
 }  // namespace
 
-std::optional<long long> CountValue(std::u16string_view text) {
-  if (text.empty()) return std::nullopt;
+long long CountValue(std::u16string_view text) {
   long long value = 0;
-  for (char16_t c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = std::min(value * 10 + (c - u'0'), 1'000'000'000'000'000LL);
-  }
+  for (std::size_t i = 0; i < text.size() && IsDigit(text[i]); ++i)
+    value = std::min(value * 10 + (text[i] - u'0'), kMaxCount);
   return value;
+}
+
+double FieldValue(std::u16string_view text) {
+  std::string number;  // the digits, and a point with the digits after it
+  std::size_t i = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) number.push_back(static_cast<char>(text[i]));
+  if (number.empty()) return 0;
+  if (i + 1 < text.size() && text[i] == u'.' && IsDigit(text[i + 1]))
+    for (number.push_back('.'), ++i; i < text.size() && IsDigit(text[i]); ++i)
+      number.push_back(static_cast<char>(text[i]));
+  return std::min(std::strtod(number.c_str(), nullptr), static_cast<double>(kMaxCount));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,9 +195,7 @@ Outcome DeleteChars(const DeleteRequest& request, std::u16string_view editor,
     return outcome;
   }
 
-  const std::optional<long long> count = CountValue(request.count);
-  if (!count) return Refuse(text::kMsgBadParam);
-  const auto n = static_cast<std::size_t>(*count);
+  const auto n = static_cast<std::size_t>(CountValue(request.count));
   outcome.snapshot = std::u16string(editor);
   switch (request.direction) {
     case DeleteDirection::FromLeft:
@@ -331,13 +341,11 @@ std::u16string InsertEvery(std::u16string_view input, std::u16string_view insert
 Outcome InsertChars(const InsertRequest& request, std::u16string_view editor) {
   const std::u16string_view insertion = request.line_break ? kCrLf : request.insertion;
   if (insertion.empty()) return Refuse(text::kMsgIncomplete);
-  if (request.count.empty()) return Refuse(text::kMsgIncomplete);
-  const std::optional<long long> count = CountValue(request.count);
-  if (!count) return Refuse(text::kMsgBadParam);
-  if (*count == 0) return Refuse(text::kMsgIncomplete);
+  const long long count = CountValue(request.count);  // 0 also for an empty box
+  if (count == 0) return Refuse(text::kMsgIncomplete);
   if (request.input.size() < 2) return Refuse(text::kMsgBadParam);
-  if (static_cast<unsigned long long>(*count) > request.input.size()) return Refuse(text::kMsgBadParam);
-  const auto block = static_cast<std::size_t>(*count);
+  if (static_cast<unsigned long long>(count) > request.input.size()) return Refuse(text::kMsgBadParam);
+  const auto block = static_cast<std::size_t>(count);
   const double length = static_cast<double>(editor.size()) + 2 +
                         static_cast<double>(request.input.size()) +
                         static_cast<double>(request.input.size() / block) *
@@ -392,9 +400,7 @@ std::u16string RandomArrangement(std::u16string_view input, RandomSource& random
 
 Outcome ArrangeChars(const ArrangeRequest& request, std::u16string_view editor, RandomSource& random) {
   if (request.count.empty()) return Refuse(text::kMsgIncomplete);
-  const std::optional<long long> count = CountValue(request.count);
-  if (!count) return Refuse(text::kMsgBadParam);
-  const std::size_t passes = static_cast<std::size_t>(*count);
+  const auto passes = static_cast<std::size_t>(CountValue(request.count));
   const bool arrangeable = request.input.size() > 2;
   const double length = static_cast<double>(editor.size()) + 1 +
                         (arrangeable ? static_cast<double>(passes) *
@@ -429,7 +435,7 @@ namespace {
 Outcome GeneratePerLine(const GenerateRequest& request, std::u16string_view editor) {
   if (!request.repeat.empty() && !request.single.empty()) return Refuse(text::kMsgConflict);
   std::u16string_view item;
-  std::optional<long long> count = 0;
+  long long count = 0;
   if (!request.single.empty()) {
     item = request.single;
     count = CountValue(request.single_count);
@@ -437,9 +443,8 @@ Outcome GeneratePerLine(const GenerateRequest& request, std::u16string_view edit
     item = request.repeat;
     count = CountValue(request.repeat_count);
   }
-  if (!count) return Refuse(text::kMsgBadParam);
   const bool line_start = request.position == GeneratePosition::EachLineStart;
-  const double block = static_cast<double>(item.size()) * static_cast<double>(*count);
+  const double block = static_cast<double>(item.size()) * static_cast<double>(count);
   const double carriage_returns =
       static_cast<double>(std::count(editor.begin(), editor.end(), kCr)) + 1;
   if (TooLong(static_cast<double>(editor.size()) + 2 + carriage_returns * (block + 1)))
@@ -449,7 +454,7 @@ Outcome GeneratePerLine(const GenerateRequest& request, std::u16string_view edit
   outcome.snapshot = std::u16string(editor);
   const std::u16string with_break =
       line_start ? std::u16string(kCrLf) + std::u16string(editor) : std::u16string(editor) + std::u16string(kCrLf);
-  const std::u16string repeated = Repeat(item, static_cast<std::size_t>(*count));
+  const std::u16string repeated = Repeat(item, static_cast<std::size_t>(count));
   // Only the carriage return is matched: the line feed after it stays behind the insertion.
   const std::u16string replacement =
       line_start ? std::u16string(kCrLf) + repeated : repeated + std::u16string(kCrLf);
@@ -473,18 +478,17 @@ Outcome GenerateRepeated(const GenerateRequest& request, std::u16string_view ite
   if (request.position == GeneratePosition::EachLineEnd ||
       request.position == GeneratePosition::EachLineStart)
     return GeneratePerLine(request, editor);
-  const std::optional<long long> count = CountValue(count_text);
-  if (!count) return Refuse(text::kMsgBadParam);
+  const long long count = CountValue(count_text);
   const std::u16string_view separator = request.break_each ? kCrLf : u"";
   const double length = static_cast<double>(editor.size()) + 2 +
-                        static_cast<double>(*count) * static_cast<double>(item.size() + separator.size());
+                        static_cast<double>(count) * static_cast<double>(item.size() + separator.size());
   if (TooLong(length)) return Refuse(text::kResultTooLong);
 
   std::u16string copy(item);
   copy += separator;
   // Up to 100 copies are appended one at a time; above that the block is a remainder of r copies
   // followed by h hundred-blocks, h being the count's first digit: C copies either way.
-  const auto copies = static_cast<std::size_t>(*count);
+  const auto copies = static_cast<std::size_t>(count);
   const bool hundreds = copies > 100;
   std::u16string block = Repeat(copy, copies);
 
@@ -512,12 +516,8 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
   if (request.first.empty() || request.rule_count.empty() || request.step.empty() ||
       request.rule == GenerateRule::None)
     return Refuse(text::kMsgIncomplete);
-  const std::optional<long long> count = CountValue(request.rule_count);
-  const std::optional<long long> step = CountValue(request.step);
-  if (!count || !step) return Refuse(text::kMsgBadParam);
   const bool arithmetic = request.rule == GenerateRule::Add || request.rule == GenerateRule::Subtract;
-  const std::optional<long long> first = arithmetic ? CountValue(request.first) : 0;
-  if (!first) return Refuse(text::kMsgBadParam);
+  const double first = arithmetic ? FieldValue(request.first) : 0;
 
   Outcome outcome;
   outcome.snapshot = std::u16string(editor);
@@ -526,8 +526,8 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
   const bool after = request.position == GeneratePosition::After;
   if (!after && request.position != GeneratePosition::Before) return outcome;  // per-line positions
 
-  const long long n = *count;
-  const long long s = *step;
+  const long long n = CountValue(request.rule_count);
+  const long long s = CountValue(request.step);
   const std::u16string_view unit = request.first;
   const double unit_length = static_cast<double>(unit.size());
   const double dn = static_cast<double>(n);
@@ -550,7 +550,11 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
   if (TooLong(static_cast<double>(editor.size()) + added)) return Refuse(text::kResultTooLong);
 
   const std::u16string_view separator = request.break_each ? kCrLf : u"";
-  const long long sign = request.rule == GenerateRule::Subtract ? -1 : 1;
+  const double sign = request.rule == GenerateRule::Subtract ? -1 : 1;
+  // The i-th number of the arithmetic rules, in the shortest decimal form ("8", "3.5", "-2").
+  const auto number = [&](long long i) {
+    return FormatNumber(first + sign * static_cast<double>(i) * static_cast<double>(s));
+  };
   // The pieces in the order they read from top to bottom.
   std::vector<std::u16string> pieces;
   std::u16string out;
@@ -561,7 +565,7 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
       case GenerateRule::Subtract:
         for (long long i = 0; i <= n; ++i) {
           out += separator;
-          out += Decimal(*first + sign * i * s);
+          out += number(i);
         }
         break;
       case GenerateRule::Grow: {
@@ -588,7 +592,7 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
       case GenerateRule::Add:
       case GenerateRule::Subtract:
         for (long long i = n; i >= 0; --i) {
-          out += Decimal(*first + sign * i * s);
+          out += number(i);
           out += kCrLf;
         }
         break;
@@ -750,21 +754,16 @@ Outcome SpecialOperation(const SpecialRequest& request, std::u16string_view edit
     outcome.text = current;
     outcome.lastact = text::kLastJoin;
   }
-  const std::optional<long long> count =
-      request.count.empty() ? std::optional<long long>(0) : CountValue(request.count);
-  if (!count) {
-    outcome.itip = text::kMsgBadParam;
-    return outcome;
-  }
-  if (*count < 1) {
+  const long long count = CountValue(request.count);
+  if (count < 1) {
     outcome.itip = text::kMsgIncomplete;
     return outcome;
   }
   if (request.format == SerialFormat::None) return outcome;
-  if (TooLong(static_cast<double>(current.size()) + static_cast<double>(*count) * 31))
+  if (TooLong(static_cast<double>(current.size()) + static_cast<double>(count) * 31))
     return Refuse(text::kResultTooLong);
   outcome.snapshot = current;
-  for (long long i = 0; i < *count; ++i) {
+  for (long long i = 0; i < count; ++i) {
     current += request.format == SerialFormat::FiveByFour ? GuidSerial(guids) : RandomSerial(random);
     current += kCrLf;
   }

@@ -121,8 +121,12 @@ std::u16string RandomSerial(RandomSource& random);
 // Characters 6 to 29 of `NewGuidText`: xxxx-xxxx-xxxx-xxxx-xxxx; empty when no GUID was made.
 std::u16string GuidSerial(GuidSource& guids);
 
-// The whole number a count box holds: nothing when the box is empty or holds anything but the
-// digits 0 to 9 (text pasted past the key filter). Large values saturate.
-std::optional<long long> CountValue(std::u16string_view text);
+// Numbers in the panels' boxes. The key filters let only digits in, but text pasted from a box's
+// own menu gets past them: a box's number is the decimal number at the start of its text ("7x"
+// gives 7, "2.5" gives 2.5), 0 when the text does not start with a digit. The operation's own
+// checks then run on that number.
+double FieldValue(std::u16string_view text);
+// A count: the whole part of the box's number ("2.9" counts 2). Large values saturate.
+long long CountValue(std::u16string_view text);
 
 }  // namespace norvella::text_tool

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -124,8 +125,6 @@ TEST(Delete, ChecksComeInTheirOrder) {
   // An emptied count box blocks every way, even those that do not use it.
   ExpectRefused(run(Del(DeleteType::None, DeleteDirection::None, u"", u"a")), text::kMsgIncomplete);
   ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::None, u"", u"")), text::kMsgIncomplete);
-  // Text pasted into the count past its key filter is refused, not read as a smaller number.
-  ExpectRefused(run(Del(DeleteType::None, DeleteDirection::FromTop, u"1a")), text::kMsgBadParam);
 }
 
 TEST(Delete, NothingChosenDoesNothingAndShowsNothing) {
@@ -251,7 +250,6 @@ TEST(Insert, ChecksComeInTheirOrder) {
   ExpectRefused(InsertChars({u"9", u"abc", u""}, u"x"), text::kMsgIncomplete);
   ExpectRefused(InsertChars({u"", u"abc", u"-"}, u"x"), text::kMsgIncomplete);
   ExpectRefused(InsertChars({u"0", u"abc", u"-"}, u"x"), text::kMsgIncomplete);
-  ExpectRefused(InsertChars({u"1a", u"abc", u"-"}, u"x"), text::kMsgBadParam);
   ExpectRefused(InsertChars({u"1", u"a", u"-"}, u"x"), text::kMsgBadParam);
   ExpectRefused(InsertChars({u"4", u"abc", u"-"}, u"x"), text::kMsgBadParam);
 }
@@ -301,7 +299,6 @@ TEST(Arrange, ZeroPassesAndShortInputsStillAppendTheCarriageReturn) {
   EXPECT_EQ(o.itip, text::kMsgBadParam);
   EXPECT_FALSE(o.lastact);
   ExpectRefused(ArrangeChars({u"", u"abc"}, u"x", random), text::kMsgIncomplete);
-  ExpectRefused(ArrangeChars({u"2x", u"abc"}, u"x", random), text::kMsgBadParam);
 }
 
 TEST(Arrange, LineBreaksOfTheInputAreTwoUnitsArrangedApart) {
@@ -460,12 +457,6 @@ TEST(Generate, RefusalsAndTheirOrder) {
   ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::None, u"1", u"1", u"1"), u"t"), text::kMsgIncomplete);
   ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"1", u"", u"1"), u"t"), text::kMsgIncomplete);
   ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"1", u"1", u""), u"t"), text::kMsgIncomplete);
-
-  // Counts and values pasted with other characters are refused, never read as another number.
-  ExpectRefused(GenerateChars(Single(kAfter, u"a", u"1x", true), u"t"), text::kMsgBadParam);
-  ExpectRefused(GenerateChars(Single(kLineStart, u"a", u"x", true), u"t"), text::kMsgBadParam);
-  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"5a", u"1", u"1"), u"t"), text::kMsgBadParam);
-  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Grow, u"ab", u"2 ", u"1"), u"t"), text::kMsgBadParam);
 }
 
 TEST(Generate, PerLineResultsTooLongAreRefused) {
@@ -610,7 +601,6 @@ TEST(Special, Refusals) {
   ExpectRefused(SpecialOperation({true, SerialFormat::FiveByFive, u"1"}, u"a", random, guids), text::kMsgConflict);
   ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFive, u"0"}, u"a", random, guids), text::kMsgIncomplete);
   ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFour, u""}, u"a", random, guids), text::kMsgIncomplete);
-  ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFour, u"2b"}, u"a", random, guids), text::kMsgBadParam);
   // Nothing chosen at all: nothing happens.
   const Outcome o = SpecialOperation({false, SerialFormat::None, u"1"}, u"a", random, guids);
   EXPECT_FALSE(o.text || o.snapshot || o.itip || o.lastact);
@@ -622,6 +612,95 @@ TEST(Special, SerialCharactersAreDrawnFromAllThirtySix) {
   for (int i = 0; i < 20000; ++i) ++seen[RandomSerialChar(random)];
   ASSERT_EQ(seen.size(), 36u);
   for (const auto& [c, n] : seen) EXPECT_NEAR(n, 20000 / 36.0, 120) << static_cast<char>(c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counts and values pasted past the key filters
+
+// A count or value is the number at the start of its box's text, 0 when the text does not start
+// with a digit; the operation's own checks then run on that number.
+struct PastedCase {
+  const char* name;
+  std::function<Outcome()> run;
+  std::optional<std::u16string_view> text;  // the editor's new text; nothing: refused
+  std::optional<std::u16string_view> itip;
+};
+
+void PrintTo(const PastedCase& c, std::ostream* os) { *os << c.name; }
+
+class PastedTest : public ::testing::TestWithParam<PastedCase> {};
+
+TEST_P(PastedTest, ReadTheNumberAtTheStart) {
+  const PastedCase& c = GetParam();
+  const Outcome o = c.run();
+  if (c.text) {
+    ASSERT_TRUE(o.text.has_value()) << (o.itip ? Show(*o.itip) : "no message");
+    EXPECT_EQ(Show(*o.text), Show(*c.text));
+    EXPECT_TRUE(o.snapshot.has_value());
+    EXPECT_EQ(o.itip, c.itip);
+  } else {
+    ExpectRefused(o, c.itip.value_or(u"<none>"));
+  }
+}
+
+Outcome FromTop(std::u16string_view count) {
+  GbkCodec gbk;
+  return DeleteChars(Del(DeleteType::None, DeleteDirection::FromTop, count), u"hello", gbk);
+}
+Outcome Arrange(std::u16string_view count) {
+  SeededRandom random(1);
+  return ArrangeChars({count, u"aaa"}, u"x", random);
+}
+Outcome Serials(std::u16string_view count) {
+  SeededRandom random(1);
+  norvella::testing::FakeGuidSource guids;
+  return SpecialOperation({false, SerialFormat::FiveByFour, count}, u"", random, guids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PastedTest,
+    ::testing::Values(
+        PastedCase{"DeleteCountWithLetters", [] { return FromTop(u"2a"); }, u"llo", text::kDone},
+        PastedCase{"DeleteCountOfLettersIsZero", [] { return FromTop(u"x"); }, u"hello", text::kDone},
+        PastedCase{"DeleteCountTakesTheWholePart", [] { return FromTop(u"2.9"); }, u"llo", text::kDone},
+        PastedCase{"InsertCountWithLetters", [] { return InsertChars({u"2a", u"abcd", u"-"}, u"x"); },
+                   u"x\r\nab-cd-", std::nullopt},
+        PastedCase{"InsertCountOfLettersIsIncomplete",
+                   [] { return InsertChars({u"x", u"abcd", u"-"}, u"x"); }, std::nullopt, text::kMsgIncomplete},
+        PastedCase{"InsertCountStillCheckedAgainstTheText",
+                   [] { return InsertChars({u"5a", u"abcd", u"-"}, u"x"); }, std::nullopt, text::kMsgBadParam},
+        PastedCase{"ArrangeCountWithLetters", [] { return Arrange(u"2x"); }, u"x\r\naaa\r\naaa\r", text::kDone},
+        PastedCase{"ArrangeCountOfLettersIsZero", [] { return Arrange(u"x"); }, u"x\r", std::nullopt},
+        PastedCase{"RepeatCountWithLetters",
+                   [] { return GenerateChars(Single(kAfter, u"a", u"2x", true), u"t"); },
+                   u"ta\r\na\r\n\r\r", text::kDone},
+        PastedCase{"RepeatCountOfLettersIsZero",
+                   [] { return GenerateChars(Single(kAfter, u"a", u"x", true), u"t"); }, u"t\r\r", text::kDone},
+        PastedCase{"PerLineCountOfLettersIsZero",
+                   [] { return GenerateChars(Single(kLineEnd, u"X", u"x", false), u"ab"); }, u"ab\r\n\n",
+                   text::kDone},
+        PastedCase{"FirstValueWithLetters",
+                   [] { return GenerateChars(Rule(kAfter, GenerateRule::Add, u"7x", u"1", u"1"), u""); },
+                   u"\r\n7\r\n8", text::kDone},
+        PastedCase{"FirstValueOfLettersIsZero",
+                   [] { return GenerateChars(Rule(kAfter, GenerateRule::Subtract, u"ab", u"1", u"2"), u""); },
+                   u"\r\n0\r\n-2", text::kDone},
+        PastedCase{"FirstValueWithAFraction",
+                   [] { return GenerateChars(Rule(kAfter, GenerateRule::Add, u"2.5", u"1", u"1"), u""); },
+                   u"\r\n2.5\r\n3.5", text::kDone},
+        PastedCase{"RuleCountAndStepWithLetters",
+                   [] { return GenerateChars(Rule(kBefore, GenerateRule::Grow, u"ab", u"2 ", u"1z"), u"x"); },
+                   u"ab\r\nabab\r\nx", text::kDone},
+        PastedCase{"SerialCountOfLettersIsIncomplete", [] { return Serials(u"x"); }, std::nullopt,
+                   text::kMsgIncomplete},
+        PastedCase{"SerialCountWithAPoint", [] { return Serials(u".5"); }, std::nullopt, text::kMsgIncomplete}),
+    RowName<PastedCase>);
+
+TEST(Pasted, SerialCountWithLettersCountsItsDigits) {
+  const Outcome o = Serials(u"2b");
+  ASSERT_TRUE(o.text.has_value()) << (o.itip ? Show(*o.itip) : "no message");
+  EXPECT_EQ(o.text->size(), 2 * 26u);
+  EXPECT_EQ(o.lastact, text::kLastSerials);
 }
 
 }  // namespace
