@@ -11,9 +11,14 @@ bool OnOnlyIfYes(std::u16string_view value) { return value == kYes; }
 
 bool OffOnlyIfNo(std::u16string_view value) { return value != kNo; }
 
-std::optional<double> LeadingNumber(std::u16string_view value) {
-  size_t i = 0;
-  while (i < value.size() && (value[i] == u' ' || value[i] == u'\t')) ++i;
+namespace {
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The decimal number at the start of the text and the position after it.
+std::optional<double> ReadNumber(std::u16string_view value, std::size_t& i) {
+  i = 0;
+  while (i < value.size() && IsBlank(value[i])) ++i;
   std::string number;  // the matched part, in the form strtod reads
   if (i < value.size() && (value[i] == u'+' || value[i] == u'-')) number.push_back(static_cast<char>(value[i++]));
   bool digits = false;
@@ -31,6 +36,21 @@ std::optional<double> LeadingNumber(std::u16string_view value) {
   }
   if (!digits) return std::nullopt;
   return std::strtod(number.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::optional<double> LeadingNumber(std::u16string_view value) {
+  std::size_t end = 0;
+  return ReadNumber(value, end);
+}
+
+std::optional<double> WholeNumber(std::u16string_view value) {
+  std::size_t end = 0;
+  const std::optional<double> number = ReadNumber(value, end);
+  while (end < value.size() && IsBlank(value[end])) ++end;
+  if (end != value.size()) return std::nullopt;
+  return number;
 }
 
 double NumberValue(std::u16string_view value) { return LeadingNumber(value).value_or(0.0); }

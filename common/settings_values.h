@@ -21,6 +21,9 @@ inline std::u16string_view YesNo(bool on) { return on ? kYes : kNo; }
 // The decimal number at the start of the text ("2.6" gives 2.6, "12px" gives 12), or nothing when
 // the text does not start with one. Leading blanks and one sign are accepted.
 std::optional<double> LeadingNumber(std::u16string_view value);
+// The number that the whole text is, blanks around it allowed ("10.5", " -3 "); nothing when
+// anything else follows it ("12abc") or there is none.
+std::optional<double> WholeNumber(std::u16string_view value);
 // The Number form: the leading number, 0 when there is none (the empty text reads as 0).
 double NumberValue(std::u16string_view value);
 

@@ -109,12 +109,14 @@ void TextTool::ApplySettings(const SettingsLines& lines, double& width, double& 
     const std::u16string& line = lines[static_cast<size_t>(i)];
     if (line.empty()) continue;
     const std::u16string value = LineValue(line);
+    // The font size and the colour are numbers as a whole, and one that is not stops the reading
+    // here; the other lines take the number their value starts with.
     switch (i) {
       case 0:
         if (!value.empty()) font_.face = value;
         break;
       case 1: {
-        const auto points = LeadingNumber(value);
+        const auto points = WholeNumber(value);
         if (!points || *points <= 0 || *points > kMaxFontPoints) return;
         font_.points = *points;
         break;
@@ -123,7 +125,7 @@ void TextTool::ApplySettings(const SettingsLines& lines, double& width, double& 
       case 3: font_.italic = IsNotZero(value); break;
       case 4: font_.underline = IsNotZero(value); break;
       case 5: {
-        const auto number = LeadingNumber(value);
+        const auto number = WholeNumber(value);
         if (!number) return;
         const auto colour = NearestInRange(*number, INT32_MIN, INT32_MAX);
         if (!colour || !IsApplicableColour(*colour)) return;

@@ -42,6 +42,19 @@ TEST(SettingsValues, LeadingNumberTakesTheDecimalNumberAtTheStart) {
   EXPECT_EQ(NumberValue(u"Yes"), 0);
 }
 
+TEST(SettingsValues, WholeNumberIsTheWholeText) {
+  const struct {
+    std::u16string_view text;
+    std::optional<double> number;
+  } cases[] = {
+      {u"10.5", 10.5}, {u" -3 ", -3}, {u"7.", 7}, {u"+0", 0},
+      {u"12abc", std::nullopt}, {u"255x", std::nullopt}, {u"1 2", std::nullopt}, {u"3.2.1", std::nullopt},
+      {u"", std::nullopt}, {u" ", std::nullopt}, {u"x", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WholeNumber(c.text), c.number) << std::string(c.text.begin(), c.text.end());
+}
+
 TEST(SettingsValues, OneZeroTests) {
   EXPECT_TRUE(IsOne(u"1"));
   EXPECT_TRUE(IsOne(u"1.0"));

@@ -114,9 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
                 u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 0\r\nFormHeight = 0\r\n",
                 Font(u"宋体", 10.5), 0, kDesign},
         IniCase{"NumbersAreLeadingParts",
-                u"FontName = 宋体\r\nFontSize = 9.5pt\r\nFontBold = 2x\r\nFontItalic = x\r\nFontUnderline = 0\r\n"
+                u"FontName = 宋体\r\nFontSize = 9.5\r\nFontBold = 2x\r\nFontItalic = x\r\nFontUnderline = 0\r\n"
                 u"ForeColor = 128.4\r\nAutoMaxSize = Close\r\nFormWidth = 15000 twips\r\nFormHeight = 9000.4\r\n",
                 Font(u"宋体", 9.5, true), 128, {15000, 9000}},
+        // A size or a colour is a number as a whole, or the reading stops at its line.
+        IniCase{"SizeWithLettersStopsTheRest",
+                u"FontName = Tahoma\r\nFontSize = 12abc\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
+                u"ForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+                Font(u"Tahoma", 10.5), kDefaultColour, kDesign},
+        IniCase{"ColourWithLettersStopsTheRest",
+                u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
+                u"ForeColor = 255x\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+                Font(u"Tahoma", 11, true), kDefaultColour, kDesign},
+        IniCase{"BlanksAroundASizeOrColour",
+                u"FontName = Tahoma\r\nFontSize = 11 \r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
+                u"ForeColor =  -2147483643\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+                Font(u"Tahoma", 11), -2147483643, {14000, 9000}},
         IniCase{"HeightOutsideSixteenBitsIsNotApplied",
                 u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
                 u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 13000\r\nFormHeight = 40000\r\n",
