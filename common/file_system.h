@@ -14,6 +14,10 @@ class FileSystem {
   // Creates or replaces the file with `bytes`. The bytes are written to a new file beside it
   // first and moved over it only when complete, so a failure leaves an earlier file as it was.
   virtual bool WriteFileAtomically(std::u16string_view path, std::string_view bytes) = 0;
+  // Whether this user can create files in the folder (false also when it does not exist).
+  virtual bool CanWriteIn(std::u16string_view folder) const = 0;
+  // Creates the folder and any missing folders above it; true when it exists afterwards.
+  virtual bool MakeFolders(std::u16string_view folder) = 0;
 };
 
 }  // namespace norvella

@@ -61,8 +61,24 @@ TextTool::TextTool(ToolView& view, Services services)
   for (const ControlSpec& spec : DesignControls()) rects_[static_cast<size_t>(spec.id)] = spec.rect;
 }
 
-std::u16string TextTool::SettingsPath() const {
-  return services_.program_folder + u"\\" + std::u16string(text::kSettingsFile);
+// "Scrivlet.ini" lives beside the program. A user who cannot write there (a standard user of a
+// program under Program Files) keeps it in the suite's folder of their application data instead.
+bool TextTool::SettingsBesideProgram() const {
+  return services_.user_data_folder.empty() || services_.files.CanWriteIn(services_.program_folder);
+}
+
+std::u16string TextTool::SettingsPath(bool beside_program) const {
+  const std::u16string& folder = beside_program ? services_.program_folder : services_.user_data_folder;
+  return folder + u"\\" + std::u16string(text::kSettingsFile);
+}
+
+std::optional<std::string> TextTool::ReadSettingsFile() const {
+  // Whether the program's folder can be written matters only when the user has a file of their
+  // own; without one, the start tries nothing beyond reading.
+  if (!services_.user_data_folder.empty()) {
+    if (auto own = services_.files.ReadFile(SettingsPath(false)); own && !SettingsBesideProgram()) return own;
+  }
+  return services_.files.ReadFile(SettingsPath(true));
 }
 
 void TextTool::Start() {
@@ -70,7 +86,7 @@ void TextTool::Start() {
   // 1. to 3. The settings file, line by line.
   double width = 0;
   double height = 0;
-  if (const auto bytes = services_.files.ReadFile(SettingsPath())) {
+  if (const auto bytes = ReadSettingsFile()) {
     if (const auto lines = SplitSettingsLines(DecodeUserText(*bytes, services_.codec)))
       ApplySettings(*lines, width, height);
   }
@@ -167,7 +183,9 @@ void TextTool::SaveSettings() {
     s.width = b.width;
     s.height = b.height;
   }
-  WriteUserTextFile(services_.files, services_.codec, SettingsPath(), FormatSettings(s));
+  const bool beside_program = SettingsBesideProgram();
+  if (!beside_program && !services_.files.MakeFolders(services_.user_data_folder)) return;
+  WriteUserTextFile(services_.files, services_.codec, SettingsPath(beside_program), FormatSettings(s));
 }
 
 void TextTool::Place(Ctl id) { view_.PlaceControl(id, rects_[static_cast<size_t>(id)]); }

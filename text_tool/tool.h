@@ -3,6 +3,7 @@
 // timer, the panels' rules, the dispatcher of the operations, undo and redo, clearing, saving and
 // leaving. Driven by the window's events; drives a ToolView.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct Services {
   SaveDialog& save_dialog;
   const Screen& screen;
   std::u16string program_folder;  // without a trailing backslash
+  // Where "Scrivlet.ini" goes when the program's folder cannot be written (the suite's folder in
+  // the user's application data); without a trailing backslash, empty when there is none.
+  std::u16string user_data_folder;
 };
 
 // The proportions and gaps recorded at start, used by every layout pass.
@@ -86,7 +90,9 @@ class TextTool {
   Ctl visible_panel() const { return visible_panel_; }
 
  private:
-  std::u16string SettingsPath() const;
+  bool SettingsBesideProgram() const;
+  std::u16string SettingsPath(bool beside_program) const;
+  std::optional<std::string> ReadSettingsFile() const;
   // Applies the nine lines in order; stops at the first value that cannot be applied.
   void ApplySettings(const SettingsLines& lines, double& width, double& height);
   void Place(Ctl id);

@@ -7,6 +7,8 @@ class Win32FileSystem final : public FileSystem {
  public:
   std::optional<std::string> ReadFile(std::u16string_view path) const override;
   bool WriteFileAtomically(std::u16string_view path, std::string_view bytes) override;
+  bool CanWriteIn(std::u16string_view folder) const override;
+  bool MakeFolders(std::u16string_view folder) override;
 };
 
 }  // namespace norvella::win

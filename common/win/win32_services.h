@@ -40,5 +40,10 @@ class Win32Shell final : public Shell {
 std::u16string ProgramFolder();
 // The file name of the running program ("NorvellaB.exe").
 std::u16string ProgramFileName();
+// The suite's folder in the user's application data (%APPDATA%\Kelmora\Norvella), for files a
+// program keeps beside itself when it cannot write there; empty when the system does not say
+// where that is. The folder may not exist yet.
+inline constexpr wchar_t kUserDataSubfolder[] = L"Kelmora\\Norvella";
+std::u16string UserDataFolder();
 
 }  // namespace norvella::win

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "common/win/wide.h"
 #include "common/win/win32_services.h"
@@ -24,6 +25,12 @@ bool Win32Shell::OpenAddress(std::u16string_view address, std::u16string_view fo
       nullptr, L"open", target.c_str(), nullptr, directory.empty() ? nullptr : directory.c_str(),
       SW_SHOWNORMAL));
   return result > 32;
+}
+
+std::u16string UserDataFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+  return FromWide(std::wstring(folder) + L"\\" + kUserDataSubfolder);
 }
 
 }  // namespace norvella::win

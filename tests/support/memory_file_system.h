@@ -1,5 +1,5 @@
 #pragma once
-// Files in memory, for unit tests; a path can be made to fail its next writes.
+// Files in memory, for unit tests; a path can be made to fail its writes, a folder to refuse them.
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +12,8 @@ class MemoryFileSystem final : public FileSystem {
  public:
   std::map<std::u16string, std::string> files;
   std::set<std::u16string> failing;  // writes to these paths fail, leaving what was there
+  std::set<std::u16string> read_only_folders;  // no file in these folders can be written
+  std::set<std::u16string> made_folders;
 
   std::optional<std::string> ReadFile(std::u16string_view path) const override {
     const auto it = files.find(std::u16string(path));
@@ -20,7 +22,16 @@ class MemoryFileSystem final : public FileSystem {
   }
   bool WriteFileAtomically(std::u16string_view path, std::string_view bytes) override {
     if (failing.count(std::u16string(path))) return false;
+    const std::size_t slash = path.rfind(u'\\');
+    if (slash != std::u16string_view::npos && !CanWriteIn(path.substr(0, slash))) return false;
     files[std::u16string(path)] = std::string(bytes);
+    return true;
+  }
+  bool CanWriteIn(std::u16string_view folder) const override {
+    return read_only_folders.count(std::u16string(folder)) == 0;
+  }
+  bool MakeFolders(std::u16string_view folder) override {
+    made_folders.insert(std::u16string(folder));
     return true;
   }
 };

@@ -38,7 +38,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int exit_code = 1;
   {
     norvella::text_tool::win::ToolWindow window(norvella::text_tool::Services{
-        files, codec, random, guids, shell, save_dialog, screen, norvella::win::ProgramFolder()});
+        files, codec, random, guids, shell, save_dialog, screen, norvella::win::ProgramFolder(),
+        norvella::win::UserDataFolder()});
     if (window.Create()) {
       save_dialog.set_owner(window.hwnd());
       window.model().Start();

@@ -15,8 +15,12 @@
 namespace norvella::text_tool::testing {
 
 inline constexpr std::u16string_view kIniPath = u"C:\\Tools\\Scrivlet.ini";
+inline constexpr std::u16string_view kUserDataFolder = u"C:\\Users\\li\\AppData\\Roaming\\Kelmora\\Norvella";
+inline constexpr std::u16string_view kUserIniPath =
+    u"C:\\Users\\li\\AppData\\Roaming\\Kelmora\\Norvella\\Scrivlet.ini";
 
-// Scrivlet in a fake window on a 1024 by 768 screen at 96 dpi, its folder C:\Tools.
+// Scrivlet in a fake window on a 1024 by 768 screen at 96 dpi, its folder C:\Tools, the user's
+// application data under C:\Users\li.
 class ToolFixture : public ::testing::Test {
  protected:
   ToolFixture() { view.tool = &tool; }
@@ -56,7 +60,11 @@ class ToolFixture : public ::testing::Test {
   norvella::testing::FakeScreen screen;
   norvella::testing::FakeSaveDialog save_dialog;
   FakeToolView view;
-  TextTool tool{view, Services{files, gbk, random, guids, shell, save_dialog, screen, u"C:\\Tools"}};
+  Services services() {
+    return Services{files, gbk, random, guids, shell, save_dialog, screen, u"C:\\Tools",
+                    std::u16string(kUserDataFolder)};
+  }
+  TextTool tool{view, services()};
 };
 
 }  // namespace norvella::text_tool::testing

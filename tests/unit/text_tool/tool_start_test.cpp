@@ -167,7 +167,7 @@ TEST_F(StartTest, ClosingWritesAllNineLinesThatTheNextStartReads) {
             u"ForeColor = 8388608\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n");
 
   FakeToolView next_view;
-  TextTool next(next_view, Services{files, gbk, random, guids, shell, save_dialog, screen, u"C:\\Tools"});
+  TextTool next(next_view, services());
   next_view.tool = &next;
   next.Start();
   EXPECT_EQ(next_view.font.face, u"微软雅黑");
@@ -202,6 +202,44 @@ TEST_F(StartTest, FontDialogAndAutoMaxSaveTheSettingsAndSayWhatHappened) {
   tool.OnCommand(Command::AutoMax);
   EXPECT_NE(Ini().find(u"AutoMaxSize = Close"), std::u16string::npos);
   EXPECT_EQ(view[Ctl::itip].text, text::kAutoMaxNext);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A program folder the user cannot write (Program Files for a standard user)
+
+const std::u16string kTwelvePointIni =
+    u"FontName = 宋体\r\nFontSize = 12\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
+    u"ForeColor = -2147483640\r\nAutoMaxSize = Close\r\nFormWidth = 12150\r\nFormHeight = 7500\r\n";
+
+TEST_F(StartTest, AFolderThatCannotBeWrittenKeepsTheSettingsInTheUsersApplicationData) {
+  WriteIni(kDesignIni);  // put there when the program was installed
+  files.read_only_folders.insert(u"C:\\Tools");
+  tool.Start();  // the user has no file of their own yet: the one beside the program counts
+  EXPECT_EQ(view.font.points, 10.5);
+
+  view.font_choice = FontChoice{Font(u"宋体", 12), Colour::FromRgb(0, 0, 0)};
+  tool.OnCommand(Command::Font);
+  tool.OnCloseRequest();
+  EXPECT_EQ(files.made_folders.count(std::u16string(kUserDataFolder)), 1u);
+  EXPECT_EQ(DecodeUserText(files.files[std::u16string(kUserIniPath)], gbk).substr(0, 40),
+            kTwelvePointIni.substr(0, 40));
+  EXPECT_EQ(Ini(), kDesignIni);
+
+  FakeToolView next_view;
+  TextTool next(next_view, services());
+  next_view.tool = &next;
+  next.Start();
+  EXPECT_EQ(next_view.font.points, 12);
+}
+
+TEST_F(StartTest, AWritableFolderKeepsTheFileBesideTheProgram) {
+  files.files[std::u16string(kUserIniPath)] = gbk.Encode(kTwelvePointIni);  // from a time it was not
+  tool.Start();
+  EXPECT_EQ(view.font.points, 10.5);
+  tool.OnCloseRequest();
+  EXPECT_EQ(Ini(), kDesignIni);
+  EXPECT_EQ(files.files[std::u16string(kUserIniPath)], gbk.Encode(kTwelvePointIni));
+  EXPECT_TRUE(files.made_folders.empty());
 }
 
 // ---------------------------------------------------------------------------------------------
