@@ -28,8 +28,13 @@ bool Win32Shell::OpenAddress(std::u16string_view address, std::u16string_view fo
 }
 
 std::u16string UserDataFolder() {
+  // The environment of every user's session names the folder; asking the shell instead took a
+  // few milliseconds of the start under Wine, so it is asked only when the name is missing.
   wchar_t folder[MAX_PATH] = {};
-  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+  const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+  if ((length == 0 || length >= MAX_PATH) &&
+      FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+    return {};
   return FromWide(std::wstring(folder) + L"\\" + kUserDataSubfolder);
 }
 
