@@ -334,9 +334,16 @@ void PracticalNote::OnTextRightButtonUp() { view_.ShowEditMenu(); }
 void PracticalNote::OnEditCommand(int id) {
   switch (id) {
     case kCmdPaste: view_.ReplaceSelection(services_.clipboard.Text()); break;
-    case kCmdCopy: services_.clipboard.SetText(view_.SelectedText()); break;
+    case kCmdCopy:
+      if (!services_.clipboard.SetText(view_.SelectedText())) ShowInfo(text::kCopyFailed);
+      break;
     case kCmdCut:
-      services_.clipboard.SetText(view_.SelectedText());
+      // The selection goes only once it is on the clipboard: while another program holds the
+      // clipboard, cutting would lose it.
+      if (!services_.clipboard.SetText(view_.SelectedText())) {
+        ShowInfo(text::kCutFailed);
+        break;
+      }
       view_.ReplaceSelection(u"");
       break;
     case kCmdSelectAll: view_.SelectAll(); break;
