@@ -336,8 +336,10 @@ LRESULT NoteWindow::OnTextEvent(const MSGFILTER& filter) {
       model_.OnTextKeyUp(static_cast<int>(filter.wParam));
       break;
     case WM_LBUTTONDBLCLK:
+      // The toggle moves the box and leaves the caret at the end of the text; the box must not
+      // then take the same click as its own and select the word that now lies under the pointer.
       model_.OnTextDoubleClick();
-      break;
+      return 1;
     case WM_RBUTTONUP:
       model_.OnTextRightButtonUp();
       break;

@@ -199,5 +199,29 @@ TEST_F(Strip, TheStripCanBeCoveredByTheText) {
   Screenshot("practical_note_strip_hidden");
 }
 
+TEST_F(Strip, ADoubleClickInTheTextLeavesTheCaretAtTheEnd) {
+  // Words on several lines: after the strip is covered, another word lies under the pointer.
+  const std::wstring text =
+      L"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+      L"sixteen seventeen eighteen nineteen twenty";
+  StoreB(u"Text", std::u16string(text.begin(), text.end()));
+  ASSERT_NO_FATAL_FAILURE(StartPlaced());
+  const POINT in_text = At(600, 700);
+  MoveMouse(in_text.x, in_text.y);
+  Click(in_text.x, in_text.y);
+  Click(in_text.x, in_text.y);
+  ASSERT_TRUE(WaitUntil([] { return StoredB(u"HideToolsBar") == u"Yes"; }));
+  std::this_thread::sleep_for(100ms);  // the box has had the double click's release too
+  DWORD start = 0, end = 0;
+  ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, text.size());
+  EXPECT_EQ(end, text.size());
+  // The next key goes to the end; no word is overwritten.
+  TypeText(L"!");
+  std::wstring now;
+  EXPECT_TRUE(WaitUntil([&] { return (now = WindowText(text_)) == text + L"!"; }, 2000ms))
+      << "text now: " << std::string(now.begin(), now.end());
+}
+
 }  // namespace
 }  // namespace norvella::e2e
