@@ -21,8 +21,6 @@ constexpr wchar_t kClassName[] = L"NorvellaB.Note";
 constexpr int kTextId = 1;
 constexpr Colour kGripColour = Colour::FromRgb(40, 40, 45);
 
-UINT_PTR TimerId(NoteTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
-
 // The rich-text control: Msftedit's, or the older riched20 one where that is missing.
 const wchar_t* RichEditClass() {
   static const wchar_t* const name = [] {
@@ -354,7 +352,7 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
       return 0;
     case WM_TIMER:
-      model_.OnTimer(static_cast<NoteTimer>(wparam - 1));
+      if (const auto timer = NoteTimerOfId(wparam)) model_.OnTimer(*timer);
       return 0;
     case WM_MOUSEMOVE:
       model_.OnPointerMove(norvella::win::ClientTwips(lparam),
