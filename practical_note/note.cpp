@@ -233,6 +233,18 @@ void PracticalNote::OnButtonUp(TwipPoint point, MouseButton button) {
   view_.ControlsChanged();
 }
 
+void PracticalNote::OnPressLost() {
+  // No release will come: the grip and the pictures let go, as a release away from them would,
+  // so that a later move with some button held does not size the window.
+  grip_pressed_ = false;
+  picture_pressed_ = false;
+  const std::optional<ImageButtonSet::Id> pressed = strip_.buttons.CancelPress();
+  if (!pressed) return;
+  const auto button = static_cast<Button>(*pressed);
+  if (button == Button::AlphaPlus || button == Button::AlphaJian) StopOpacitySteps();
+  view_.ControlsChanged();
+}
+
 void PracticalNote::OnClick(Button button) {
   switch (button) {
     case Button::ADD: NewNote(); break;

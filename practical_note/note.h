@@ -92,6 +92,8 @@ class PracticalNote {
   void OnPointerMove(TwipPoint point, bool button_down);
   void OnButtonDown(TwipPoint point, MouseButton button);
   void OnButtonUp(TwipPoint point, MouseButton button);
+  // The window lost the mouse capture before the release (Alt+Tab, a dialog, another program).
+  void OnPressLost();
 
   // Events of the text box `Text1`. Returns true when the key was the note's.
   bool OnTextKeyDown(int virtual_key, KeyModifiers modifiers);

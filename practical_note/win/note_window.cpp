@@ -119,8 +119,15 @@ void NoteWindow::BringToFront() {
 }
 
 void NoteWindow::StartWindowDrag() {
-  ::ReleaseCapture();
+  ReleaseOwnCapture();
   ::SendMessageW(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void NoteWindow::ReleaseOwnCapture() {
+  if (::GetCapture() != hwnd()) return;
+  releasing_capture_ = true;
+  ::ReleaseCapture();
+  releasing_capture_ = false;
 }
 
 void NoteWindow::ControlsChanged() {
@@ -374,9 +381,15 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       buttons_.Relay(message, wparam, lparam);
-      if (::GetCapture() == hwnd()) ::ReleaseCapture();
+      ReleaseOwnCapture();
       model_.OnButtonUp(norvella::win::ClientTwips(lparam), norvella::win::MouseButtonOf(message));
       return 0;
+    case WM_CAPTURECHANGED:  // taken away before the release: Alt+Tab, another program
+      if (!releasing_capture_ && reinterpret_cast<HWND>(lparam) != hwnd()) model_.OnPressLost();
+      return 0;
+    case WM_CANCELMODE:
+      model_.OnPressLost();
+      break;  // the default handler lets the capture go
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
         POINT p{};
