@@ -33,8 +33,8 @@ std::u16string PracticalNote::Read(std::u16string_view key, std::u16string_view 
   return services_.store.ReadSetting(kPracticalNoteSection, key, fallback);
 }
 
-void PracticalNote::Write(std::u16string_view key, std::u16string_view value) {
-  services_.store.WriteSetting(kPracticalNoteSection, key, value);
+bool PracticalNote::Write(std::u16string_view key, std::u16string_view value) {
+  return services_.store.WriteSetting(kPracticalNoteSection, key, value);
 }
 
 bool PracticalNote::RememberText() const {
@@ -474,7 +474,33 @@ void PracticalNote::CloseTick() {
   }
   Stop(NoteTimer::Close);
   SetOpacity(0);
-  SaveText();
+  SaveTextAndEnd();
+}
+
+void PracticalNote::SaveTextAndEnd() {
+  // The window cannot be seen any more and no timer would come back to it: whatever happens to
+  // the last write, the program ends.
+  Stop(NoteTimer::Save);
+  Stop(NoteTimer::Poll);
+  std::u16string text;
+  bool saved = true;
+  try {
+    if (RememberText()) {
+      text = view_.Text();
+      saved = Write(key::kText, text);
+    }
+  } catch (...) {
+    saved = false;
+  }
+  if (!saved) {
+    // The user's words do not go without a word: they go to the clipboard if they can.
+    try {
+      const bool on_clipboard = !text.empty() && services_.clipboard.SetText(text);
+      view_.ShowMessage(on_clipboard ? text::kTextOnClipboard : text::kTextNotSaved,
+                        text::kErrorCaption);
+    } catch (...) {
+    }
+  }
   view_.EndProgram();
 }
 

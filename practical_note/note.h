@@ -115,7 +115,7 @@ class PracticalNote {
   enum class Direction { Up = 1, Down = 2 };
 
   std::u16string Read(std::u16string_view key, std::u16string_view fallback) const;
-  void Write(std::u16string_view key, std::u16string_view value);
+  bool Write(std::u16string_view key, std::u16string_view value);
   bool RememberText() const;
   void SaveText();
   void WriteGeometryAndOpacity();
@@ -127,6 +127,7 @@ class PracticalNote {
   void Stop(NoteTimer timer);
   bool Running(NoteTimer timer) const { return running_[static_cast<int>(timer)]; }
   void CloseTick();
+  void SaveTextAndEnd();
   void PollTick();
   void AlphaTick();
   void StartOpacitySteps(Direction direction);

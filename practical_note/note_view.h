@@ -85,6 +85,9 @@ class NoteView {
   virtual void InstallCommandProcedure() = 0;
   virtual void RestoreCommandProcedure() = 0;
 
+  // A message box in front of the other windows; returns when the user has closed it.
+  virtual void ShowMessage(std::u16string_view text, std::u16string_view caption) = 0;
+
   virtual void StartTimer(NoteTimer timer) = 0;
   virtual void StopTimer(NoteTimer timer) = 0;
   virtual void EndProgram() = 0;

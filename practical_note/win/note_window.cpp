@@ -301,6 +301,12 @@ LRESULT CALLBACK NoteWindow::CommandProcedure(HWND hwnd, UINT message, WPARAM wp
   return ::CallWindowProcW(previous, hwnd, message, wparam, lparam);
 }
 
+void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption) {
+  // Owned by the note, which it disables meanwhile: the note may be invisible by now.
+  ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
+                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+}
+
 void NoteWindow::StartTimer(NoteTimer timer) {
   ::SetTimer(hwnd(), TimerId(timer), static_cast<UINT>(IntervalMs(timer)), nullptr);
 }

@@ -47,6 +47,7 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   void ShowEditMenu() override;
   void InstallCommandProcedure() override;
   void RestoreCommandProcedure() override;
+  void ShowMessage(std::u16string_view text, std::u16string_view caption) override;
   void StartTimer(NoteTimer timer) override;
   void StopTimer(NoteTimer timer) override;
   void EndProgram() override;
