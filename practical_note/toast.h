@@ -27,7 +27,9 @@ constexpr int IntervalMs(ToastTimer timer) {
 }
 
 // The id the toast window gives each timer: 1 to 3.
-constexpr std::uintptr_t TimerId(ToastTimer timer) { return static_cast<std::uintptr_t>(timer) + 1; }
+constexpr std::uintptr_t TimerId(ToastTimer timer) {
+  return static_cast<std::uintptr_t>(timer) + 1;
+}
 // The timer a window timer id names; nothing for an id the window did not set (any process can
 // post a timer message with any id).
 constexpr std::optional<ToastTimer> ToastTimerOfId(std::uintptr_t id) {

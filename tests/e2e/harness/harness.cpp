@@ -135,9 +135,7 @@ ClipboardHolder::~ClipboardHolder() {
   program_.WaitForExit();
 }
 
-bool ClipboardHolder::holding() const {
-  return window_ && ::GetOpenClipboardWindow() == window_;
-}
+bool ClipboardHolder::holding() const { return window_ && ::GetOpenClipboardWindow() == window_; }
 
 HWND FindWindowOf(DWORD pid, std::wstring_view title, bool visible_only) {
   return FirstWindow(nullptr, [&](HWND hwnd) {

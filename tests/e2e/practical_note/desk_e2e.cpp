@@ -140,9 +140,8 @@ TEST_F(Desk, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
     Command(303);
     EXPECT_EQ(WindowText(text_), L"剪切这几个字");
     EXPECT_EQ(Selection(), std::make_pair(0, 2));
-    EXPECT_TRUE(WaitUntil([&] {
-      return ToastMessage() == L"剪切失败，剪贴板被占用" && ::IsWindowVisible(Toast());
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ToastMessage() == L"剪切失败，剪贴板被占用" && ::IsWindowVisible(Toast()); }));
     QuickScreenshot("practical_note_cut_failed");
     // Ctrl+X is the box's own cut: it too keeps the text while the clipboard is held.
     ASSERT_TRUE(Activate(note_));

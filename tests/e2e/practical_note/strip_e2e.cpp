@@ -238,7 +238,8 @@ TEST_F(Strip, ADoubleClickInTheTextLeavesTheCaretAtTheEnd) {
   ASSERT_TRUE(WaitUntil([] { return StoredB(u"HideToolsBar") == u"Yes"; }));
   std::this_thread::sleep_for(100ms);  // the box has had the double click's release too
   DWORD start = 0, end = 0;
-  ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, text.size());
   EXPECT_EQ(end, text.size());
   // The next key goes to the end; no word is overwritten.

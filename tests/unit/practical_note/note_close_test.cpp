@@ -115,8 +115,9 @@ TEST_F(NoteRunning, WhenTheLastWriteOfTheTextFailsTheTextGoesToTheClipboardAndTh
     FakeNoteView v;
     FakeToastView tv;
     Toast t(tv, screen);
-    PracticalNote n(v, {failing, screen, clipboard, keys, starter, save_dialog, files, gbk,
-                        kProgramFolder, kProgramPath}, t);
+    const NoteServices services{failing,     screen, clipboard, keys,           starter,
+                                save_dialog, files,  gbk,       kProgramFolder, kProgramPath};
+    PracticalNote n(v, services, t);
     v.note = &n;
     n.Start();
     v.text = u"最后的字";
@@ -127,8 +128,8 @@ TEST_F(NoteRunning, WhenTheLastWriteOfTheTextFailsTheTextGoesToTheClipboardAndTh
       } catch (...) {  // as the window procedure would
       }
     }
-    const auto label = ::testing::Message() << "how " << static_cast<int>(c.how) << ", held "
-                                          << c.clipboard_held;
+    const auto label = ::testing::Message()
+                       << "how " << static_cast<int>(c.how) << ", held " << c.clipboard_held;
     EXPECT_TRUE(v.ended) << label;
     EXPECT_EQ(clipboard.text, c.clipboard_after) << label;
     EXPECT_EQ(v.messages, std::vector<std::u16string>{c.message}) << label;
