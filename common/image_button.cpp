@@ -99,4 +99,11 @@ ImageButtonSet::Release ImageButtonSet::ReleaseAt(TwipPoint point, MouseButton b
   return release;
 }
 
+std::optional<ImageButtonSet::Id> ImageButtonSet::CancelPress() {
+  const std::optional<Id> had = pressed_;
+  if (had) (*this)[*had].pressed = false;
+  pressed_.reset();
+  return had;
+}
+
 }  // namespace norvella

@@ -95,6 +95,9 @@ class ImageButtonSet {
   // release with no press outstanding (the second release of a double click, or of two buttons
   // held together) undoes nothing and runs no action.
   Release ReleaseAt(TwipPoint point, MouseButton button = MouseButton::Left);
+  // The press ends without a release (the window lost the mouse capture): its press style is
+  // undone and no action runs. Returns the button that had it.
+  std::optional<Id> CancelPress();
   std::optional<Id> pressed() const { return pressed_; }
 
  private:

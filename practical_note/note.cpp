@@ -33,8 +33,8 @@ std::u16string PracticalNote::Read(std::u16string_view key, std::u16string_view 
   return services_.store.ReadSetting(kPracticalNoteSection, key, fallback);
 }
 
-void PracticalNote::Write(std::u16string_view key, std::u16string_view value) {
-  services_.store.WriteSetting(kPracticalNoteSection, key, value);
+bool PracticalNote::Write(std::u16string_view key, std::u16string_view value) {
+  return services_.store.WriteSetting(kPracticalNoteSection, key, value);
 }
 
 bool PracticalNote::RememberText() const {
@@ -233,6 +233,18 @@ void PracticalNote::OnButtonUp(TwipPoint point, MouseButton button) {
   view_.ControlsChanged();
 }
 
+void PracticalNote::OnPressLost() {
+  // No release will come: the grip and the pictures let go, as a release away from them would,
+  // so that a later move with some button held does not size the window.
+  grip_pressed_ = false;
+  picture_pressed_ = false;
+  const std::optional<ImageButtonSet::Id> pressed = strip_.buttons.CancelPress();
+  if (!pressed) return;
+  const auto button = static_cast<Button>(*pressed);
+  if (button == Button::AlphaPlus || button == Button::AlphaJian) StopOpacitySteps();
+  view_.ControlsChanged();
+}
+
 void PracticalNote::OnClick(Button button) {
   switch (button) {
     case Button::ADD: NewNote(); break;
@@ -334,9 +346,16 @@ void PracticalNote::OnTextRightButtonUp() { view_.ShowEditMenu(); }
 void PracticalNote::OnEditCommand(int id) {
   switch (id) {
     case kCmdPaste: view_.ReplaceSelection(services_.clipboard.Text()); break;
-    case kCmdCopy: services_.clipboard.SetText(view_.SelectedText()); break;
+    case kCmdCopy:
+      if (!services_.clipboard.SetText(view_.SelectedText())) ShowInfo(text::kCopyFailed);
+      break;
     case kCmdCut:
-      services_.clipboard.SetText(view_.SelectedText());
+      // The selection goes only once it is on the clipboard: while another program holds the
+      // clipboard, cutting would lose it.
+      if (!services_.clipboard.SetText(view_.SelectedText())) {
+        ShowInfo(text::kCutFailed);
+        break;
+      }
       view_.ReplaceSelection(u"");
       break;
     case kCmdSelectAll: view_.SelectAll(); break;
@@ -455,7 +474,33 @@ void PracticalNote::CloseTick() {
   }
   Stop(NoteTimer::Close);
   SetOpacity(0);
-  SaveText();
+  SaveTextAndEnd();
+}
+
+void PracticalNote::SaveTextAndEnd() {
+  // The window cannot be seen any more and no timer would come back to it: whatever happens to
+  // the last write, the program ends.
+  Stop(NoteTimer::Save);
+  Stop(NoteTimer::Poll);
+  std::u16string text;
+  bool saved = true;
+  try {
+    if (RememberText()) {
+      text = view_.Text();
+      saved = Write(key::kText, text);
+    }
+  } catch (...) {
+    saved = false;
+  }
+  if (!saved) {
+    // The user's words do not go without a word: they go to the clipboard if they can.
+    try {
+      const bool on_clipboard = !text.empty() && services_.clipboard.SetText(text);
+      view_.ShowMessage(on_clipboard ? text::kTextOnClipboard : text::kTextNotSaved,
+                        text::kErrorCaption);
+    } catch (...) {
+    }
+  }
   view_.EndProgram();
 }
 

@@ -92,6 +92,8 @@ class PracticalNote {
   void OnPointerMove(TwipPoint point, bool button_down);
   void OnButtonDown(TwipPoint point, MouseButton button);
   void OnButtonUp(TwipPoint point, MouseButton button);
+  // The window lost the mouse capture before the release (Alt+Tab, a dialog, another program).
+  void OnPressLost();
 
   // Events of the text box `Text1`. Returns true when the key was the note's.
   bool OnTextKeyDown(int virtual_key, KeyModifiers modifiers);
@@ -113,7 +115,7 @@ class PracticalNote {
   enum class Direction { Up = 1, Down = 2 };
 
   std::u16string Read(std::u16string_view key, std::u16string_view fallback) const;
-  void Write(std::u16string_view key, std::u16string_view value);
+  bool Write(std::u16string_view key, std::u16string_view value);
   bool RememberText() const;
   void SaveText();
   void WriteGeometryAndOpacity();
@@ -125,6 +127,7 @@ class PracticalNote {
   void Stop(NoteTimer timer);
   bool Running(NoteTimer timer) const { return running_[static_cast<int>(timer)]; }
   void CloseTick();
+  void SaveTextAndEnd();
   void PollTick();
   void AlphaTick();
   void StartOpacitySteps(Direction direction);

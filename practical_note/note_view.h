@@ -1,6 +1,8 @@
 #pragma once
 // The window the practical note's model drives: `Form1` with its rich-text box `Text1`. The model
 // decides; an implementation of this interface only applies what it is told and answers queries.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,15 @@ constexpr int IntervalMs(NoteTimer timer) {
     case NoteTimer::Alpha: return 60;
   }
   return 0;
+}
+
+// The id the window gives each timer: 1 to 4.
+constexpr std::uintptr_t TimerId(NoteTimer timer) { return static_cast<std::uintptr_t>(timer) + 1; }
+// The timer a window timer id names; nothing for an id the window did not set (any process can
+// post a timer message with any id).
+constexpr std::optional<NoteTimer> NoteTimerOfId(std::uintptr_t id) {
+  if (id < TimerId(NoteTimer::Save) || id > TimerId(NoteTimer::Alpha)) return std::nullopt;
+  return static_cast<NoteTimer>(id - 1);
 }
 
 struct NoteFont {
@@ -73,6 +84,9 @@ class NoteView {
   // The note's own command procedure in front of the window's, and back.
   virtual void InstallCommandProcedure() = 0;
   virtual void RestoreCommandProcedure() = 0;
+
+  // A message box in front of the other windows; returns when the user has closed it.
+  virtual void ShowMessage(std::u16string_view text, std::u16string_view caption) = 0;
 
   virtual void StartTimer(NoteTimer timer) = 0;
   virtual void StopTimer(NoteTimer timer) = 0;

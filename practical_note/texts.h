@@ -26,6 +26,13 @@ inline constexpr std::u16string_view kSaved = u"保存完成";
 inline constexpr std::u16string_view kSaveFailed = u"保存失败，文件没有写入";
 inline constexpr std::u16string_view kNewNoteFailed = u"打开组件失败";
 inline constexpr std::u16string_view kProgramFailed = u"打开组件失败。";
+inline constexpr std::u16string_view kCutFailed = u"剪切失败，剪贴板被占用";
+inline constexpr std::u16string_view kCopyFailed = u"复制失败，剪贴板被占用";
+
+// Message box when the text could not be written as the note closed.
+inline constexpr std::u16string_view kErrorCaption = u"错误";
+inline constexpr std::u16string_view kTextOnClipboard = u"便利贴文字保存失败，已复制到剪贴板。";
+inline constexpr std::u16string_view kTextNotSaved = u"便利贴文字保存失败。";
 
 // Save dialog.
 inline constexpr std::u16string_view kSaveFilter = u"文本文档 (*.txt)|*.txt";

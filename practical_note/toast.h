@@ -1,6 +1,8 @@
 #pragma once
 // The toast `Form2`: the loading strip of the program's start and the short messages of `showinfo`,
 // faded in, held and faded out by three timers.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,17 @@ constexpr int IntervalMs(ToastTimer timer) {
     case ToastTimer::Hold: return 500;
   }
   return 0;
+}
+
+// The id the toast window gives each timer: 1 to 3.
+constexpr std::uintptr_t TimerId(ToastTimer timer) {
+  return static_cast<std::uintptr_t>(timer) + 1;
+}
+// The timer a window timer id names; nothing for an id the window did not set (any process can
+// post a timer message with any id).
+constexpr std::optional<ToastTimer> ToastTimerOfId(std::uintptr_t id) {
+  if (id < TimerId(ToastTimer::FadeIn) || id > TimerId(ToastTimer::Hold)) return std::nullopt;
+  return static_cast<ToastTimer>(id - 1);
 }
 
 // The window the toast model drives.

@@ -36,6 +36,32 @@ class ClipboardScope {
   bool open_;
 };
 
+// Movable global memory, as the clipboard takes it, until it is handed over.
+struct GlobalMemoryTraits {
+  using Handle = HGLOBAL;
+  static Handle Empty() { return nullptr; }
+  static void Close(Handle h) { ::GlobalFree(h); }
+};
+using UniqueGlobal = Unique<GlobalMemoryTraits>;
+
+// A lock of movable global memory; `get()` is null when the lock failed.
+template <typename T>
+class GlobalLockScope {
+ public:
+  explicit GlobalLockScope(HGLOBAL memory)
+      : memory_(memory), data_(static_cast<T*>(::GlobalLock(memory))) {}
+  GlobalLockScope(const GlobalLockScope&) = delete;
+  GlobalLockScope& operator=(const GlobalLockScope&) = delete;
+  ~GlobalLockScope() {
+    if (data_) ::GlobalUnlock(memory_);
+  }
+  T* get() const { return data_; }
+
+ private:
+  HGLOBAL memory_;
+  T* data_;
+};
+
 // comdlg32 brings shell32 and the printing libraries with it: loaded when a dialog is first
 // wanted, not at every start of a program that may never show one.
 decltype(&::GetSaveFileNameW) GetSaveFileNameFunction() {
@@ -55,30 +81,30 @@ std::u16string Win32Clipboard::Text() const {
   if (!clipboard.open()) return {};
   HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
   if (!data) return {};
-  const auto* text = static_cast<const wchar_t*>(::GlobalLock(data));
-  if (!text) return {};
+  const GlobalLockScope<const wchar_t> text(data);
+  if (!text.get()) return {};
   const size_t limit = ::GlobalSize(data) / sizeof(wchar_t);
   size_t length = 0;
-  while (length < limit && text[length]) ++length;
-  std::u16string result = FromWide(std::wstring_view(text, length));
-  ::GlobalUnlock(data);
-  return result;
+  while (length < limit && text.get()[length]) ++length;
+  return FromWide(std::wstring_view(text.get(), length));
 }
 
 bool Win32Clipboard::SetText(std::u16string_view text) {
+  // The text is in its memory before the clipboard is opened and emptied: a failure here leaves
+  // what the clipboard held.
+  UniqueGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
+  if (!memory) return false;
+  {
+    const GlobalLockScope<wchar_t> target(memory.get());
+    if (!target.get()) return false;
+    std::memcpy(target.get(), text.data(), text.size() * sizeof(wchar_t));
+    target.get()[text.size()] = L'\0';
+  }
   ClipboardScope clipboard(owner_);
   if (!clipboard.open() || !::EmptyClipboard()) return false;
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  if (!memory) return false;
-  auto* target = static_cast<wchar_t*>(::GlobalLock(memory));
-  std::memcpy(target, text.data(), text.size() * sizeof(wchar_t));
-  target[text.size()] = L'\0';
-  ::GlobalUnlock(memory);
-  if (!::SetClipboardData(CF_UNICODETEXT, memory)) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  return true;  // the clipboard owns the memory now
+  if (!::SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
+  memory.release();  // the clipboard owns the memory now
+  return true;
 }
 
 bool Win32KeyState::DownOrPressedSinceLastQuery(int virtual_key) {

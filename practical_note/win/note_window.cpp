@@ -21,8 +21,6 @@ constexpr wchar_t kClassName[] = L"NorvellaB.Note";
 constexpr int kTextId = 1;
 constexpr Colour kGripColour = Colour::FromRgb(40, 40, 45);
 
-UINT_PTR TimerId(NoteTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
-
 // The rich-text control: Msftedit's, or the older riched20 one where that is missing.
 const wchar_t* RichEditClass() {
   static const wchar_t* const name = [] {
@@ -121,8 +119,15 @@ void NoteWindow::BringToFront() {
 }
 
 void NoteWindow::StartWindowDrag() {
-  ::ReleaseCapture();
+  ReleaseOwnCapture();
   ::SendMessageW(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void NoteWindow::ReleaseOwnCapture() {
+  if (::GetCapture() != hwnd()) return;
+  releasing_capture_ = true;
+  ::ReleaseCapture();
+  releasing_capture_ = false;
 }
 
 void NoteWindow::ControlsChanged() {
@@ -296,6 +301,12 @@ LRESULT CALLBACK NoteWindow::CommandProcedure(HWND hwnd, UINT message, WPARAM wp
   return ::CallWindowProcW(previous, hwnd, message, wparam, lparam);
 }
 
+void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption) {
+  // Owned by the note, which it disables meanwhile: the note may be invisible by now.
+  ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
+                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+}
+
 void NoteWindow::StartTimer(NoteTimer timer) {
   ::SetTimer(hwnd(), TimerId(timer), static_cast<UINT>(IntervalMs(timer)), nullptr);
 }
@@ -336,8 +347,10 @@ LRESULT NoteWindow::OnTextEvent(const MSGFILTER& filter) {
       model_.OnTextKeyUp(static_cast<int>(filter.wParam));
       break;
     case WM_LBUTTONDBLCLK:
+      // The toggle moves the box and leaves the caret at the end of the text; the box must not
+      // then take the same click as its own and select the word that now lies under the pointer.
       model_.OnTextDoubleClick();
-      break;
+      return 1;
     case WM_RBUTTONUP:
       model_.OnTextRightButtonUp();
       break;
@@ -352,7 +365,7 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
       return 0;
     case WM_TIMER:
-      model_.OnTimer(static_cast<NoteTimer>(wparam - 1));
+      if (const auto timer = NoteTimerOfId(wparam)) model_.OnTimer(*timer);
       return 0;
     case WM_MOUSEMOVE:
       model_.OnPointerMove(norvella::win::ClientTwips(lparam),
@@ -374,9 +387,15 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       buttons_.Relay(message, wparam, lparam);
-      if (::GetCapture() == hwnd()) ::ReleaseCapture();
+      ReleaseOwnCapture();
       model_.OnButtonUp(norvella::win::ClientTwips(lparam), norvella::win::MouseButtonOf(message));
       return 0;
+    case WM_CAPTURECHANGED:  // taken away before the release: Alt+Tab, another program
+      if (!releasing_capture_ && reinterpret_cast<HWND>(lparam) != hwnd()) model_.OnPressLost();
+      return 0;
+    case WM_CANCELMODE:
+      model_.OnPressLost();
+      break;  // the default handler lets the capture go
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
         POINT p{};

@@ -47,6 +47,7 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   void ShowEditMenu() override;
   void InstallCommandProcedure() override;
   void RestoreCommandProcedure() override;
+  void ShowMessage(std::u16string_view text, std::u16string_view caption) override;
   void StartTimer(NoteTimer timer) override;
   void StopTimer(NoteTimer timer) override;
   void EndProgram() override;
@@ -57,6 +58,8 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   LRESULT OnTextEvent(const MSGFILTER& filter);
   void Paint(HDC dc) const override;
   int TextLength() const;
+  // Releases the mouse capture the note holds; the loss that follows is not a lost press.
+  void ReleaseOwnCapture();
 
   PracticalNote model_;
   HWND text_ = nullptr;  // child window, destroyed with the note
@@ -68,6 +71,7 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   norvella::win::UniqueMenu menu_bar_;  // owns the popup edit menu
   HMENU edit_menu_ = nullptr;
   WNDPROC previous_procedure_ = nullptr;
+  bool releasing_capture_ = false;
 };
 
 }  // namespace norvella::practical_note::win

@@ -14,8 +14,6 @@ constexpr wchar_t kClassName[] = L"NorvellaB.Toast";
 constexpr UINT kFirstShown = WM_APP + 1;
 constexpr int kMessageTop = 30;  // twips
 
-UINT_PTR TimerId(ToastTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
-
 // "微软雅黑" 10.5 pt.
 HFONT CreateMessageFont() {
   LOGFONTW lf{};
@@ -132,7 +130,7 @@ LRESULT ToastWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (on_first_show_) on_first_show_();
       return 0;
     case WM_TIMER:
-      model_.OnTimer(static_cast<ToastTimer>(wparam - 1));
+      if (const auto timer = ToastTimerOfId(wparam)) model_.OnTimer(*timer);
       return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;

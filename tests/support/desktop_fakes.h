@@ -15,8 +15,10 @@ namespace norvella::testing {
 class FakeClipboard final : public Clipboard {
  public:
   std::u16string text;
+  bool held_elsewhere = false;  // another program has it open: setting the text fails
   std::u16string Text() const override { return text; }
   bool SetText(std::u16string_view t) override {
+    if (held_elsewhere) return false;
     text = std::u16string(t);
     return true;
   }

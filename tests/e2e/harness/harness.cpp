@@ -122,6 +122,21 @@ OtherProgram::OtherProgram()
     : program_(Program::Start(WindowsPathOf(NORVELLA_E2E_OTHER_WINDOW_EXE))),
       window_(WaitForWindow(program_.pid(), L"别的程序")) {}
 
+ClipboardHolder::ClipboardHolder()
+    : program_(Program::Start(WindowsPathOf(NORVELLA_E2E_CLIPBOARD_HOLDER_EXE))) {
+  WaitUntil([&] {
+    window_ = FindWindowOf(program_.pid(), L"剪贴板占用", false);
+    return holding();
+  });
+}
+
+ClipboardHolder::~ClipboardHolder() {
+  if (window_) ::PostMessageW(window_, WM_CLOSE, 0, 0);
+  program_.WaitForExit();
+}
+
+bool ClipboardHolder::holding() const { return window_ && ::GetOpenClipboardWindow() == window_; }
+
 HWND FindWindowOf(DWORD pid, std::wstring_view title, bool visible_only) {
   return FirstWindow(nullptr, [&](HWND hwnd) {
     return ProcessOf(hwnd) == pid && (!visible_only || ::IsWindowVisible(hwnd)) &&

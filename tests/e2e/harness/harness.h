@@ -59,6 +59,21 @@ class OtherProgram {
   HWND window_ = nullptr;
 };
 
+// Another program that holds the clipboard open from its construction until it goes, so that
+// nobody else can set the clipboard meanwhile.
+class ClipboardHolder {
+ public:
+  ClipboardHolder();  // returns once the clipboard is held
+  ~ClipboardHolder();
+  ClipboardHolder(const ClipboardHolder&) = delete;
+  ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+  bool holding() const;
+
+ private:
+  Program program_;
+  HWND window_ = nullptr;
+};
+
 // Polls `condition` every few milliseconds until it holds or the time is up.
 template <typename Condition>
 bool WaitUntil(Condition&& condition, std::chrono::milliseconds timeout = kDefaultTimeout) {

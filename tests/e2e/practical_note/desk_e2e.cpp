@@ -130,6 +130,33 @@ TEST_F(Desk, EditMenuCommands) {
   EXPECT_EQ(StoredB(u"Text"), u"红色的文字");
 }
 
+TEST_F(Desk, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(StartWithText(u"剪切这几个字"));
+  SetClipboardText(L"之前的");
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    Select(0, 2);
+    Command(303);
+    EXPECT_EQ(WindowText(text_), L"剪切这几个字");
+    EXPECT_EQ(Selection(), std::make_pair(0, 2));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ToastMessage() == L"剪切失败，剪贴板被占用" && ::IsWindowVisible(Toast()); }));
+    QuickScreenshot("practical_note_cut_failed");
+    // Ctrl+X is the box's own cut: it too keeps the text while the clipboard is held.
+    ASSERT_TRUE(Activate(note_));
+    PressKey('X', {VK_CONTROL});
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(WindowText(text_), L"剪切这几个字");
+  }
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"之前的"));
+  // Once the clipboard is free the same cut goes through.
+  Select(0, 2);
+  Command(303);
+  EXPECT_EQ(WindowText(text_), L"这几个字");
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"剪切"));
+}
+
 TEST_F(Desk, RightClickInTheTextOpensTheEditMenu) {
   ASSERT_NO_FATAL_FAILURE(StartWithText(u"右键菜单"));
   const POINT in_text = At(1500, 1000);

@@ -205,5 +205,28 @@ TEST_F(Lifecycle, EndingTheSessionSavesTheLastWords) {
   EXPECT_EQ(StoredB(u"Alpha"), u"221");
 }
 
+TEST_F(Lifecycle, TimerMessagesTheNoteDidNotSetAreIgnored) {
+  StoreB(u"Left", u"3000");
+  StoreB(u"Top", u"1500");
+  ASSERT_TRUE(StartNote());
+  WaitForLoadingToastToGo();
+  const HWND toast = Toast();
+  ASSERT_NE(toast, nullptr);
+  const WindowState before = ReadWindow(note_);
+  // Any process can post these.
+  for (WPARAM id : {WPARAM{0}, WPARAM{5}, WPARAM{0x40000001}, ~WPARAM{0}}) {
+    ::PostMessageW(note_, WM_TIMER, id, 0);
+    ::PostMessageW(toast, WM_TIMER, id, 0);
+  }
+  // Posted after them, so handled after them: the strip toggle shows the note lived through them.
+  ::PostMessageW(note_, WM_COMMAND, 308, 0);
+  EXPECT_TRUE(WaitUntil([] { return StoredB(u"HideToolsBar") == u"Yes"; }));
+  EXPECT_TRUE(program_.Running());
+  const WindowState after = ReadWindow(note_);
+  EXPECT_EQ(after.alpha, before.alpha);
+  EXPECT_TRUE(::EqualRect(&after.rect, &before.rect));
+  EXPECT_FALSE(::IsWindowVisible(toast));
+}
+
 }  // namespace
 }  // namespace norvella::e2e

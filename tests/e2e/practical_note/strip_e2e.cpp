@@ -173,6 +173,31 @@ TEST_F(Strip, TheSizeGripDraggedSmallSpringsBackToTheSmallestSize) {
   }));
 }
 
+TEST_F(Strip, TheGripLetsGoWhenTheNoteLosesTheMouse) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaced());
+  const RECT r = ReadWindow(note_).rect;
+  const POINT grip{r.right - 1, r.bottom - 1};
+  const POINT away{r.right + 60, r.top};
+  MoveMouse(grip.x, grip.y);
+  MouseDown(grip.x, grip.y);
+  // What the system sends when another window takes over, as with Alt+Tab: the capture goes.
+  ::SendMessageW(note_, WM_CANCELMODE, 0, 0);
+  MoveMouse(away.x, away.y);
+  MouseUp(away.x, away.y);  // the release goes elsewhere
+  // Later the button is held on a picture of the strip and the pointer moves on: the press is
+  // the picture's, and the grip does not follow.
+  const POINT add = Button(strip::kAdd, strip::kTopLeftGroup);
+  MoveMouse(add.x, add.y);
+  std::this_thread::sleep_for(40ms);
+  MouseDown(add.x, add.y);
+  MoveMouse(add.x + 30, add.y + 20);
+  MoveMouse(add.x + 40, add.y + 30);
+  MouseUp(add.x + 40, add.y + 30);  // away from the picture: no click
+  std::this_thread::sleep_for(200ms);
+  const RECT now = ReadWindow(note_).rect;
+  EXPECT_TRUE(::EqualRect(&now, &r)) << now.right - now.left << " by " << now.bottom - now.top;
+}
+
 TEST_F(Strip, EdgeKeepingHoldsLeftAndTopButNotTheBottom) {
   ASSERT_NO_FATAL_FAILURE(StartPlaced());
   ::SetWindowPos(note_, nullptr, -120, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -197,6 +222,31 @@ TEST_F(Strip, TheStripCanBeCoveredByTheText) {
   const auto not_pale = [](COLORREF c) { return GetRValue(c) < 200 || GetBValue(c) < 150; };
   EXPECT_TRUE(WaitUntil([&] { return !AnyPixel(Place(strip::kHub, 45, 240), not_pale); }));
   Screenshot("practical_note_strip_hidden");
+}
+
+TEST_F(Strip, ADoubleClickInTheTextLeavesTheCaretAtTheEnd) {
+  // Words on several lines: after the strip is covered, another word lies under the pointer.
+  const std::wstring text =
+      L"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+      L"sixteen seventeen eighteen nineteen twenty";
+  StoreB(u"Text", std::u16string(text.begin(), text.end()));
+  ASSERT_NO_FATAL_FAILURE(StartPlaced());
+  const POINT in_text = At(600, 700);
+  MoveMouse(in_text.x, in_text.y);
+  Click(in_text.x, in_text.y);
+  Click(in_text.x, in_text.y);
+  ASSERT_TRUE(WaitUntil([] { return StoredB(u"HideToolsBar") == u"Yes"; }));
+  std::this_thread::sleep_for(100ms);  // the box has had the double click's release too
+  DWORD start = 0, end = 0;
+  ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, text.size());
+  EXPECT_EQ(end, text.size());
+  // The next key goes to the end; no word is overwritten.
+  TypeText(L"!");
+  std::wstring now;
+  EXPECT_TRUE(WaitUntil([&] { return (now = WindowText(text_)) == text + L"!"; }, 2000ms))
+      << "text now: " << std::string(now.begin(), now.end());
 }
 
 }  // namespace

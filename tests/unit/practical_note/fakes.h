@@ -31,6 +31,7 @@ class FakeNoteView final : public NoteView {
   TwipRect text_box;
   std::set<NoteTimer> timers;
   std::vector<std::string> log;
+  std::vector<std::u16string> messages;  // message boxes, as "caption: text"
   // What the user does while the system's move loop runs.
   std::function<void(FakeNoteView&)> during_drag;
 
@@ -107,6 +108,9 @@ class FakeNoteView final : public NoteView {
   void RestoreCommandProcedure() override {
     procedure_installed = false;
     log.push_back("RestoreCommandProcedure");
+  }
+  void ShowMessage(std::u16string_view text, std::u16string_view caption) override {
+    messages.push_back(std::u16string(caption) + u": " + std::u16string(text));
   }
   void StartTimer(NoteTimer t) override {
     timers.insert(t);

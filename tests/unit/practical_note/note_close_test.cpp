@@ -1,10 +1,38 @@
 // Saving the text, the closing sequence tick by tick, the session end and the close button.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "tests/unit/practical_note/note_fixture.h"
 
 namespace norvella::practical_note::testing {
 namespace {
+
+// The store as it is, but its write of the text fails: refused (a full or damaged store), or
+// thrown out of (no memory for a very long text).
+class TextWriteFails final : public SettingsStore {
+ public:
+  enum class How { Refused, Thrown };
+  TextWriteFails(SettingsStore& store, How how) : store_(store), how_(how) {}
+  std::u16string ReadSetting(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view fallback) const override {
+    return store_.ReadSetting(section, key, fallback);
+  }
+  bool WriteSetting(std::u16string_view section, std::u16string_view key,
+                    std::u16string_view value) override {
+    if (key != u"Text") return store_.WriteSetting(section, key, value);
+    if (how_ == How::Thrown) throw std::bad_alloc();
+    return false;
+  }
+  bool RemoveSetting(std::u16string_view section, std::u16string_view key) override {
+    return store_.RemoveSetting(section, key);
+  }
+  bool RemoveAllSettings() override { return store_.RemoveAllSettings(); }
+
+ private:
+  SettingsStore& store_;
+  How how_;
+};
 
 class NoteRunning : public NoteFixture {
  protected:
@@ -65,6 +93,52 @@ TEST_F(NoteRunning, FromOpacity17TheFirstTickReachesZeroAndTheSecondEnds) {
   EXPECT_FALSE(n.view.ended);
   n.note.OnTimer(NoteTimer::Close);
   EXPECT_TRUE(n.view.ended);
+}
+
+TEST_F(NoteRunning, WhenTheLastWriteOfTheTextFailsTheTextGoesToTheClipboardAndTheProgramEnds) {
+  using How = TextWriteFails::How;
+  const struct {
+    How how;
+    bool clipboard_held;
+    std::u16string clipboard_after;
+    std::u16string message;
+  } cases[] = {
+      {How::Refused, false, u"最后的字", u"错误: 便利贴文字保存失败，已复制到剪贴板。"},
+      {How::Thrown, false, u"最后的字", u"错误: 便利贴文字保存失败，已复制到剪贴板。"},
+      {How::Refused, true, u"别人的", u"错误: 便利贴文字保存失败。"},
+      {How::Thrown, true, u"别人的", u"错误: 便利贴文字保存失败。"},
+  };
+  for (const auto& c : cases) {
+    clipboard.text = u"别人的";
+    clipboard.held_elsewhere = c.clipboard_held;
+    TextWriteFails failing(store, c.how);
+    FakeNoteView v;
+    FakeToastView tv;
+    Toast t(tv, screen);
+    const NoteServices services{failing,     screen, clipboard, keys,           starter,
+                                save_dialog, files,  gbk,       kProgramFolder, kProgramPath};
+    PracticalNote n(v, services, t);
+    v.note = &n;
+    n.Start();
+    v.text = u"最后的字";
+    n.CloseNote();
+    for (int i = 0; i < 20 && v.timers.count(NoteTimer::Close); ++i) {
+      try {
+        n.OnTimer(NoteTimer::Close);
+      } catch (...) {  // as the window procedure would
+      }
+    }
+    const auto label = ::testing::Message()
+                       << "how " << static_cast<int>(c.how) << ", held " << c.clipboard_held;
+    EXPECT_TRUE(v.ended) << label;
+    EXPECT_EQ(clipboard.text, c.clipboard_after) << label;
+    EXPECT_EQ(v.messages, std::vector<std::u16string>{c.message}) << label;
+  }
+  // A close whose write goes through says nothing.
+  note.CloseNote();
+  Tick(NoteTimer::Close, 20);
+  EXPECT_TRUE(view.ended);
+  EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(NoteRunning, ClosingAtTheTopEdgeOnlyFades) {

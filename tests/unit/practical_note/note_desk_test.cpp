@@ -118,6 +118,27 @@ TEST_F(Desk, EditMenuCommands) {
   EXPECT_TRUE(note.closing());
 }
 
+TEST_F(Desk, CutAndCopyWithTheClipboardHeldElsewhereKeepTheTextAndSaySo) {
+  clipboard.text = u"别人的";
+  clipboard.held_elsewhere = true;
+  view.selected = u"剪掉";
+  note.OnEditCommand(kCmdCut);
+  EXPECT_EQ(view.IndexOf("ReplaceSelection"), -1);  // the selection is still there
+  EXPECT_EQ(view.selected, u"剪掉");
+  EXPECT_EQ(toast_view.message, u"剪切失败，剪贴板被占用");
+  EXPECT_TRUE(toast_view.visible);
+
+  note.OnEditCommand(kCmdCopy);
+  EXPECT_EQ(toast_view.message, u"复制失败，剪贴板被占用");
+  EXPECT_EQ(clipboard.text, u"别人的");
+
+  // Once the clipboard is free again the cut goes through.
+  clipboard.held_elsewhere = false;
+  note.OnEditCommand(kCmdCut);
+  EXPECT_EQ(clipboard.text, u"剪掉");
+  EXPECT_EQ(view.log.back(), "ReplaceSelection ");
+}
+
 TEST_F(Desk, RightButtonUpInTheTextOpensTheMenu) {
   note.OnTextRightButtonUp();
   EXPECT_EQ(view.log.back(), "ShowEditMenu");

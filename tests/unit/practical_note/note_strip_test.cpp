@@ -165,6 +165,39 @@ TEST_F(NoteStrip, TheGripNeverTakesTheWindowTo500OrBelow) {
   EXPECT_EQ(view.bounds.Size(), (TwipSize{3800, 2000}));
 }
 
+// Alt+Tab while a button is held takes the capture away and the release never comes.
+TEST_F(NoteStrip, LosingTheMouseCaptureEndsThePress) {
+  // The grip lets go: a later move with some button held does not size the window.
+  const TwipRect g = note.strip().grip.rect;
+  note.OnButtonDown({g.left + 50, g.top + 50}, MouseButton::Left);
+  note.OnPressLost();
+  note.OnPointerMove({g.left + 600, g.top + 300}, true);
+  EXPECT_EQ(view.bounds.Size(), (TwipSize{3800, 2000}));
+  note.OnButtonUp({0, 0}, MouseButton::Left);  // the release comes at last, somewhere
+  view.bounds = {3000, 1500, 3800, 2000};
+
+  // An opacity button: the steps stop where they are and the opacity shows.
+  note.OnPointerMove(On(Button::AlphaJian), false);
+  note.OnButtonDown(On(Button::AlphaJian), MouseButton::Left);
+  Tick(NoteTimer::Alpha);
+  note.OnPressLost();
+  EXPECT_FALSE(view.timers.count(NoteTimer::Alpha));
+  EXPECT_EQ(view.opacity, 204);
+  EXPECT_FALSE(Pair(Button::AlphaJian).pressed);
+  EXPECT_EQ(toast_view.message, u"当前透明度：80%");
+  note.OnButtonUp({0, 0}, MouseButton::Left);
+
+  // A toggle: the release that comes after the loss clicks nothing, and hovering works again.
+  note.OnPointerMove(On(Button::tack), false);
+  note.OnButtonDown(On(Button::tack), MouseButton::Left);
+  note.OnPressLost();
+  note.OnButtonUp(On(Button::tack), MouseButton::Left);
+  EXPECT_TRUE(note.toggles().front);
+  EXPECT_FALSE(Pair(Button::tack).pressed);
+  note.OnPointerMove(On(Button::save), false);
+  EXPECT_TRUE(HotShown(Button::save));
+}
+
 TEST_F(NoteStrip, NarrowStripAndTheWidenButton) {
   view.UserSetsBounds({3000, 1500, 3000, 2000});
   EXPECT_TRUE(NormalShown(Button::WID));

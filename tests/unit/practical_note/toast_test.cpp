@@ -24,6 +24,20 @@ class ToastTest : public ::testing::Test {
   Toast toast{view, screen};
 };
 
+// Any process can post a timer message with any id: only the ids the windows set name a timer.
+TEST(WindowTimerIds, OnlyTheIdsTheWindowsSetNameATimer) {
+  for (NoteTimer t : {NoteTimer::Save, NoteTimer::Poll, NoteTimer::Close, NoteTimer::Alpha})
+    EXPECT_EQ(NoteTimerOfId(TimerId(t)), t);
+  for (ToastTimer t : {ToastTimer::FadeIn, ToastTimer::FadeOut, ToastTimer::Hold})
+    EXPECT_EQ(ToastTimerOfId(TimerId(t)), t);
+  constexpr std::uintptr_t kHuge = UINTPTR_MAX;
+  constexpr std::uintptr_t kHighBitsOfOne = std::uintptr_t{1} << 32 | 1;  // truncates to 1
+  for (std::uintptr_t id : {std::uintptr_t{0}, std::uintptr_t{5}, kHighBitsOfOne, kHuge})
+    EXPECT_EQ(NoteTimerOfId(id), std::nullopt) << id;
+  for (std::uintptr_t id : {std::uintptr_t{0}, std::uintptr_t{4}, kHighBitsOfOne, kHuge})
+    EXPECT_EQ(ToastTimerOfId(id), std::nullopt) << id;
+}
+
 TEST_F(ToastTest, LoadsCentredAtAlpha200AndAsksForTheNoteOnce) {
   toast.Load();
   EXPECT_EQ(view.bounds, (TwipRect{(15360 - 2880) / 2, (11520 - 375) / 2, 2880, 375}));
