@@ -3,9 +3,20 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${NORVELLA_MINGW_ARCH})
 set(_triple ${NORVELLA_MINGW_ARCH}-w64-mingw32)
 
-# The posix flavour of GCC gives std::thread and std::mutex to GoogleTest.
-find_program(CMAKE_C_COMPILER NAMES ${_triple}-gcc-posix ${_triple}-gcc REQUIRED)
-find_program(CMAKE_CXX_COMPILER NAMES ${_triple}-g++-posix ${_triple}-g++ REQUIRED)
+# The win32 thread model: its libstdc++ and libgcc call Windows directly instead of through
+# winpthreads, whose static copy imports GetTickCount64 and so keeps a program from loading on
+# Windows XP. The programs have one thread each and need no std::thread.
+find_program(NORVELLA_MINGW_CC NAMES ${_triple}-gcc-win32 REQUIRED
+             DOC "mingw-w64 C compiler, win32 thread model (tools/install-deps installs it)")
+find_program(NORVELLA_MINGW_CXX NAMES ${_triple}-g++-win32 REQUIRED
+             DOC "mingw-w64 C++ compiler, win32 thread model (tools/install-deps installs it)")
+if(DEFINED CACHE{CMAKE_CXX_COMPILER} AND NOT "$CACHE{CMAKE_CXX_COMPILER}" STREQUAL "${NORVELLA_MINGW_CXX}")
+  # CMake keeps the compiler a build folder was first configured with.
+  message(FATAL_ERROR "This build folder was configured with $CACHE{CMAKE_CXX_COMPILER}; the programs "
+                      "are built with ${NORVELLA_MINGW_CXX}. Configure it afresh: cmake --preset <name> --fresh")
+endif()
+set(CMAKE_C_COMPILER ${NORVELLA_MINGW_CC})
+set(CMAKE_CXX_COMPILER ${NORVELLA_MINGW_CXX})
 find_program(CMAKE_RC_COMPILER NAMES ${_triple}-windres windres REQUIRED)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${_triple})
