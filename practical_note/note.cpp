@@ -345,7 +345,17 @@ void PracticalNote::OnTextRightButtonUp() { view_.ShowEditMenu(); }
 
 void PracticalNote::OnEditCommand(int id) {
   switch (id) {
-    case kCmdPaste: view_.ReplaceSelection(services_.clipboard.Text()); break;
+    case kCmdPaste: {
+      // While another program holds the clipboard its text cannot be read: replacing the
+      // selection with nothing would lose it.
+      const std::optional<std::u16string> text = services_.clipboard.Text();
+      if (!text) {
+        ShowInfo(text::kPasteFailed);
+        break;
+      }
+      view_.ReplaceSelection(*text);
+      break;
+    }
     case kCmdCopy:
       if (!services_.clipboard.SetText(view_.SelectedText())) ShowInfo(text::kCopyFailed);
       break;
@@ -452,7 +462,7 @@ void PracticalNote::PollTick() {
   }
   // 2. F7, wherever the focus is: the clipboard's text goes to the end of the note.
   if (services_.keys.DownOrPressedSinceLastQuery(kKeyF7)) {
-    view_.AppendText(services_.clipboard.Text());
+    view_.AppendText(services_.clipboard.Text().value_or(u""));
     view_.BringToFront();
     view_.PlaceCaretAtEnd();
   }

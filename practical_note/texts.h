@@ -28,6 +28,7 @@ inline constexpr std::u16string_view kNewNoteFailed = u"打开组件失败";
 inline constexpr std::u16string_view kProgramFailed = u"打开组件失败。";
 inline constexpr std::u16string_view kCutFailed = u"剪切失败，剪贴板被占用";
 inline constexpr std::u16string_view kCopyFailed = u"复制失败，剪贴板被占用";
+inline constexpr std::u16string_view kPasteFailed = u"粘贴失败，剪贴板被占用";
 
 // Message box when the text could not be written as the note closed.
 inline constexpr std::u16string_view kErrorCaption = u"错误";

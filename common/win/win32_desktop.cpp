@@ -76,13 +76,13 @@ decltype(&::GetSaveFileNameW) GetSaveFileNameFunction() {
 
 }  // namespace
 
-std::u16string Win32Clipboard::Text() const {
+std::optional<std::u16string> Win32Clipboard::Text() const {
   ClipboardScope clipboard(owner_);
-  if (!clipboard.open()) return {};
+  if (!clipboard.open()) return std::nullopt;
   HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
-  if (!data) return {};
+  if (!data) return std::u16string();  // no text on it
   const GlobalLockScope<const wchar_t> text(data);
-  if (!text.get()) return {};
+  if (!text.get()) return std::nullopt;
   const size_t limit = ::GlobalSize(data) / sizeof(wchar_t);
   size_t length = 0;
   while (length < limit && text.get()[length]) ++length;

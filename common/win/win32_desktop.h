@@ -14,7 +14,7 @@ class Win32Clipboard final : public Clipboard {
  public:
   explicit Win32Clipboard(HWND owner = nullptr) : owner_(owner) {}
   void set_owner(HWND owner) { owner_ = owner; }
-  std::u16string Text() const override;
+  std::optional<std::u16string> Text() const override;
   bool SetText(std::u16string_view text) override;
 
  private:

@@ -15,8 +15,11 @@ namespace norvella::testing {
 class FakeClipboard final : public Clipboard {
  public:
   std::u16string text;
-  bool held_elsewhere = false;  // another program has it open: setting the text fails
-  std::u16string Text() const override { return text; }
+  bool held_elsewhere = false;  // another program has it open: it can be neither read nor set
+  std::optional<std::u16string> Text() const override {
+    if (held_elsewhere) return std::nullopt;
+    return text;
+  }
   bool SetText(std::u16string_view t) override {
     if (held_elsewhere) return false;
     text = std::u16string(t);

@@ -157,6 +157,25 @@ TEST_F(Desk, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
   EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"剪切"));
 }
 
+TEST_F(Desk, PasteWhileAnotherProgramHoldsTheClipboardKeepsTheSelectionAndSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(StartWithText(u"粘贴到这里"));
+  SetClipboardText(L"新的");
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    Select(0, 2);
+    Command(300);
+    EXPECT_EQ(WindowText(text_), L"粘贴到这里");
+    EXPECT_EQ(Selection(), std::make_pair(0, 2));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ToastMessage() == L"粘贴失败，剪贴板被占用" && ::IsWindowVisible(Toast()); }));
+  }
+  // Once the clipboard is free the same paste goes through.
+  Select(0, 2);
+  Command(300);
+  EXPECT_EQ(WindowText(text_), L"新的到这里");
+}
+
 TEST_F(Desk, RightClickInTheTextOpensTheEditMenu) {
   ASSERT_NO_FATAL_FAILURE(StartWithText(u"右键菜单"));
   const POINT in_text = At(1500, 1000);

@@ -139,6 +139,21 @@ TEST_F(Desk, CutAndCopyWithTheClipboardHeldElsewhereKeepTheTextAndSaySo) {
   EXPECT_EQ(view.log.back(), "ReplaceSelection ");
 }
 
+TEST_F(Desk, PasteWithTheClipboardHeldElsewhereKeepsTheSelectionAndSaysSo) {
+  clipboard.text = u"别人的";
+  clipboard.held_elsewhere = true;
+  view.selected = u"选中的";
+  note.OnEditCommand(kCmdPaste);
+  EXPECT_EQ(view.IndexOf("ReplaceSelection"), -1);  // the selection is not replaced by nothing
+  EXPECT_EQ(view.selected, u"选中的");
+  EXPECT_EQ(toast_view.message, u"粘贴失败，剪贴板被占用");
+  EXPECT_TRUE(toast_view.visible);
+
+  clipboard.held_elsewhere = false;
+  note.OnEditCommand(kCmdPaste);
+  EXPECT_EQ(view.log.back(), "ReplaceSelection 别人的");
+}
+
 TEST_F(Desk, RightButtonUpInTheTextOpensTheMenu) {
   note.OnTextRightButtonUp();
   EXPECT_EQ(view.log.back(), "ShowEditMenu");
