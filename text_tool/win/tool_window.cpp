@@ -335,15 +335,32 @@ LRESULT CALLBACK ToolWindow::KeyFilter(HWND hwnd, UINT message, WPARAM wparam, L
 bool ToolWindow::PreTranslate(MSG& msg) {
   if (!hwnd()) return false;
   if (accelerators_ && ::TranslateAcceleratorW(hwnd(), accelerators_.get(), &msg)) return true;
-  // Esc in a box does nothing. The dialog keys below put multi-line boxes in dialog mode, where
-  // Esc closes the box's parent: the window with the editor, or a panel with its controls.
-  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+  if (msg.message == WM_KEYDOWN && (msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB)) {
     if (const std::optional<Ctl> box = CtlOf(msg.hwnd)) {
       const Kind kind = Spec(*box).kind;
-      if (kind == Kind::Editor || kind == Kind::Edit || kind == Kind::Memo) return true;
+      const bool multi_line = kind == Kind::Editor || kind == Kind::Memo;
+      // Esc in a box does nothing. The dialog keys below put multi-line boxes in dialog mode,
+      // where Esc closes the box's parent: the window with the editor, or a panel with its
+      // controls.
+      if (msg.wParam == VK_ESCAPE && (multi_line || kind == Kind::Edit)) return true;
+      // A multi-line box in dialog mode takes Tab for itself and hands it to its parent as
+      // WM_NEXTDLGCTL, which only a dialog answers: the focus would never leave the box.
+      if (msg.wParam == VK_TAB && multi_line && (::GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+        MoveFocusOn(msg.hwnd, (::GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        return true;
+      }
     }
   }
   return ::IsDialogMessageW(hwnd(), &msg) != FALSE;
+}
+
+// As the dialog keys move the focus with Tab: to the next or previous control that takes it, its
+// text selected.
+void ToolWindow::MoveFocusOn(HWND from, bool backwards) {
+  const HWND next = ::GetNextDlgTabItem(hwnd(), from, backwards);
+  if (!next || next == from) return;
+  ::SetFocus(next);
+  if (::SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
 std::optional<Ctl> ToolWindow::CtlOf(HWND control) const {

@@ -75,6 +75,7 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   HFONT FontFor(const FontSpec& font);
   HWND Handle(Ctl id) const { return handles_[static_cast<size_t>(id)]; }
   std::optional<Ctl> CtlOf(HWND hwnd) const;
+  void MoveFocusOn(HWND from, bool backwards);
   void OnCommandMessage(WPARAM wparam, LPARAM lparam);
   LRESULT OnControlColour(HDC dc, HWND control, UINT message);
   void FitLinkToText();

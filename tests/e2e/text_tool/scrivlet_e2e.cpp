@@ -193,6 +193,30 @@ TEST_F(ScrivletTest, EscapeInAnyBoxLeavesTheProgramThePanelAndTheText) {
   EXPECT_TRUE(program_.Running());
 }
 
+// Tab and Shift+Tab go on from a multi-line box as from any other box; no tab character goes in.
+TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
+  ASSERT_TRUE(Start());
+  TypeIntoEditor(L"ab");
+  ASSERT_TRUE(EditorIs(L"ab"));
+  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
+    if (spec.kind != text_tool::Kind::Memo && spec.kind != text_tool::Kind::Editor) continue;
+    SCOPED_TRACE(ControlIdOf(spec.id));
+    if (spec.parent != Ctl::Form) {
+      ClickOn(OptionShowing(spec.parent));
+      ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
+    }
+    ClickOn(spec.id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    const std::wstring before = Text(spec.id);
+    PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(spec.id); }));
+    PressKey(VK_TAB, {VK_SHIFT});
+    EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    EXPECT_EQ(Text(spec.id), before);
+  }
+  EXPECT_EQ(WindowText(editor_), L"ab");
+}
+
 // The arrow keys move through the selector's buttons as clicks do: each shows its panel.
 TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
   ASSERT_TRUE(Start());
