@@ -117,7 +117,7 @@ enum class PracticalField {
 };
 
 // `centred`: where "Left" and "Top" read when they are missing, the place that centres the note's
-// window on the screen.
+// window on the screen (the hub, which does not read them, passes any).
 PracticalNoteSettings ReadPracticalNoteSettings(const SettingsStore& store, TwipPoint centred);
 // Writes the selected fields, in the order given. Returns false when the store refused one; the
 // others are written all the same.
