@@ -6,13 +6,13 @@
 
 #include "common/clipboard.h"
 #include "common/key_state.h"
+#include "common/note_settings.h"
 #include "common/process_starter.h"
 #include "common/save_dialog.h"
 #include "common/screen.h"
 #include "common/settings_store.h"
 #include "common/settings_values.h"
 #include "common/user_text_file.h"
-#include "practical_note/note_keys.h"
 #include "practical_note/texts.h"
 #include "practical_note/toast.h"
 
@@ -29,92 +29,69 @@ PracticalNote::PracticalNote(NoteView& view, NoteServices services, Toast& toast
       strip_(DesignStrip()),
       text_box_{kTextLeft, kTextTopStripShown, 3550, 1110} {}
 
-std::u16string PracticalNote::Read(std::u16string_view key, std::u16string_view fallback) const {
-  return services_.store.ReadSetting(kPracticalNoteSection, key, fallback);
-}
-
-bool PracticalNote::Write(std::u16string_view key, std::u16string_view value) {
-  return services_.store.WriteSetting(kPracticalNoteSection, key, value);
-}
-
 bool PracticalNote::RememberText() const {
-  return OnOnlyIfYes(Read(key::kRememberText, fallback::kYes));
+  return OnOnlyIfYes(ReadKey(services_.store, practical_key::kRememberText));
 }
 
-int PracticalNote::StoredOpacity() const {
-  if (!OnOnlyIfYes(Read(key::kRememberAlpha, fallback::kYes))) return kDefaultOpacity;
-  // The note never writes an opacity outside 17..255; anything else would leave a window nobody
-  // can see (0) or one the window manager refuses, so it is brought into range.
-  const auto alpha = LeadingNumber(Read(key::kAlpha, fallback::kAlpha));
-  if (!alpha) return kDefaultOpacity;
-  return std::clamp(RoundHalfEven(*alpha), kMinOpacity, kMaxOpacity);
-}
-
-TwipPoint PracticalNote::StartPosition() const {
-  // Centring uses the size the window has now, the design size; the stored size comes later.
-  const TwipSize size = view_.Bounds().Size();
-  const TwipPoint centred = CentredOn(services_.screen.PrimarySize(), size);
-  if (!OnOnlyIfYes(Read(key::kRememberLocation, fallback::kYes))) return centred;
-  const TwipPoint stored{TwipsValue(Read(key::kLeft, FormatInteger(centred.x))),
-                         TwipsValue(Read(key::kTop, FormatInteger(centred.y)))};
+TwipPoint PracticalNote::StartPosition(const PracticalNoteSettings& settings,
+                                       TwipPoint centred) const {
+  if (!OnOnlyIfYes(settings.remember_location)) return centred;
+  const TwipPoint stored{settings.left, settings.top};
   // A place on a monitor that is no longer there would open the note where nobody sees it.
+  const TwipSize size = view_.Bounds().Size();
   if (!IsOnAnyMonitor({stored.x, stored.y, size.width, size.height}, services_.screen.Monitors()))
     return centred;
   return stored;
 }
 
 void PracticalNote::Start() {
+  // Centring uses the size the window has now, the design size; the stored size comes later.
+  const TwipRect design = view_.Bounds();
+  const TwipPoint centred = CentredOn(services_.screen.PrimarySize(), design.Size());
+  const PracticalNoteSettings settings = ReadPracticalNoteSettings(services_.store, centred);
   // 1. Background.
   view_.SetBackColour(kNoteBackColour);
   // 2. Opacity.
-  SetOpacity(StoredOpacity());
+  SetOpacity(OnOnlyIfYes(settings.remember_alpha) ? settings.alpha : kDefaultOpacity);
   // 3. Position.
-  const TwipRect design = view_.Bounds();
-  const TwipPoint at = StartPosition();
+  const TwipPoint at = StartPosition(settings, centred);
   view_.SetBounds({at.x, at.y, design.width, design.height});
   // 4. Text, caret at its end.
-  if (RememberText()) {
-    view_.SetText(Read(key::kText, u""));
+  if (OnOnlyIfYes(settings.remember_text)) {
+    view_.SetText(settings.text);
     view_.PlaceCaretAtEnd();
   }
   // 5. to 7. Font, text colour, background of the text box.
-  NoteFont font;
-  font.face = Read(key::kFontName, fallback::kFontName);
-  font.points = NumberValue(Read(key::kFontSize, fallback::kFontSize));
-  font.italic = IsNotZero(Read(key::kFontItalic, fallback::kZero));
-  font.bold = IsNotZero(Read(key::kFontBold, fallback::kZero));
-  font.underline = IsNotZero(Read(key::kUnderLine, fallback::kZero));
-  view_.SetTextFont(font);
-  ColourWholeText();
-  view_.SetTextBackColour(
-      ColourValue(Read(key::kBackColor, fallback::kBackColor), Colour{12648447}));
+  view_.SetTextFont({settings.font_name, settings.font_size, settings.font_bold,
+                     settings.font_italic, settings.underline});
+  ColourWholeText(settings.font_colour);
+  view_.SetTextBackColour(settings.back_colour);
   // 8. to 10. The three toggles and their on-marks.
   auto& [chk1, chk2, chk3] = strip_.marks;
-  if (IsOne(Read(key::kFront, fallback::kOne))) {
+  if (settings.front) {
     view_.SetTopmost(true);
     toggles_.front = true;
     chk1.visible = true;
   }
-  if (IsOne(Read(key::kFormMove, fallback::kOne))) {
+  if (settings.form_move) {
     toggles_.may_move = true;
     chk2.visible = true;
   }
-  if (IsOne(Read(key::kFormSize, fallback::kOne))) {
+  if (settings.form_size) {
     strip_.grip.visible = true;
     chk3.visible = true;
     toggles_.may_size = true;
   }
   // 11. Size.
-  if (OnOnlyIfYes(Read(key::kRememberSize, fallback::kYes))) {
+  if (OnOnlyIfYes(settings.remember_size)) {
     const TwipRect now = view_.Bounds();
-    view_.SetBounds({now.left, now.top, TwipsValue(Read(key::kWidth, fallback::kWidth)),
-                     TwipsValue(Read(key::kHeight, fallback::kHeight))});
+    view_.SetBounds({now.left, now.top, settings.width, settings.height});
   }
   OnResize();
   // 12. Edge keeping.
-  edge_keeping_ = OnOnlyIfYes(Read(key::kAutoMove, fallback::kYes));
+  edge_keeping_ = OnOnlyIfYes(settings.auto_move);
   // 13. Tool strip: the toggle flips what it finds, so a stored "Yes" ends covered.
-  if (!OnOnlyIfYes(Read(key::kHideToolsBar, fallback::kNo))) text_box_.top = kTextTopStripCovered;
+  if (!OnOnlyIfYes(settings.hide_tools_bar)) text_box_.top = kTextTopStripCovered;
   ToggleToolBar();
   // 14., 15. Edit menu and the command procedure.
   view_.CreateEditMenu();
@@ -136,19 +113,20 @@ void PracticalNote::ToggleToolBar() {
   const int height = view_.Bounds().height;
   if (text_box_.top != kTextTopStripCovered) {
     text_box_.top = kTextTopStripCovered;
-    Write(key::kHideToolsBar, kYes);
+    WriteKey(services_.store, practical_key::kHideToolsBar, YesNoSetting::Yes);
   } else {
     text_box_.top = kTextTopStripShown;
-    Write(key::kHideToolsBar, kNo);
+    WriteKey(services_.store, practical_key::kHideToolsBar, YesNoSetting::No);
   }
   text_box_.height = TextBoxHeight(text_box_.top, height);
   view_.PlaceTextBox(text_box_);
-  ColourWholeText();
+  // The text colour comes from the store again: a change made in the hub shows from here on.
+  ColourWholeText(ReadKey(services_.store, practical_key::kFontColor));
 }
 
-void PracticalNote::ColourWholeText() {
+void PracticalNote::ColourWholeText(Colour colour) {
   view_.SelectAll();
-  view_.SetSelectionColour(ColourValue(Read(key::kFontColor, fallback::kFontColor), Colour{0}));
+  view_.SetSelectionColour(colour);
   view_.PlaceCaretAtEnd();
 }
 
@@ -249,8 +227,8 @@ void PracticalNote::OnClick(Button button) {
   switch (button) {
     case Button::ADD: NewNote(); break;
     case Button::save: SaveToFile(); break;
-    case Button::NVA: StartProgram(u"\\NorvellaA.exe"); break;
-    case Button::setting: StartProgram(u"\\NVGuide.exe"); break;
+    case Button::NVA: StartProgram(suite::Program::PersonalNote); break;
+    case Button::setting: StartProgram(suite::Program::Hub); break;
     case Button::tack: ToggleFront(); break;
     case Button::moveme: ToggleMove(); break;
     case Button::size: ToggleSize(); break;
@@ -270,22 +248,24 @@ void PracticalNote::OnClick(Button button) {
 
 // --- toggles ---------------------------------------------------------------------------------
 
-bool PracticalNote::Toggle(bool& state, std::u16string_view key, SinglePicture& mark) {
+bool PracticalNote::Toggle(bool& state, const Key<form::OneIsOn>& key, SinglePicture& mark) {
   state = !state;
-  Write(key, OneZero(state));
+  WriteKey(services_.store, key, state);
   mark.visible = state;
   view_.ControlsChanged();
   return state;
 }
 
 void PracticalNote::ToggleFront() {
-  view_.SetTopmost(Toggle(toggles_.front, key::kFront, strip_.marks[0]));
+  view_.SetTopmost(Toggle(toggles_.front, practical_key::kFront, strip_.marks[0]));
 }
 
-void PracticalNote::ToggleMove() { Toggle(toggles_.may_move, key::kFormMove, strip_.marks[1]); }
+void PracticalNote::ToggleMove() {
+  Toggle(toggles_.may_move, practical_key::kFormMove, strip_.marks[1]);
+}
 
 void PracticalNote::ToggleSize() {
-  strip_.grip.visible = Toggle(toggles_.may_size, key::kFormSize, strip_.marks[2]);
+  strip_.grip.visible = Toggle(toggles_.may_size, practical_key::kFormSize, strip_.marks[2]);
   view_.ControlsChanged();
 }
 
@@ -396,46 +376,46 @@ void PracticalNote::SaveToFile() {
 }
 
 void PracticalNote::NewNote() {
+  // The new note opens 300 twips right of and below this one, with its size and opacity.
   const TwipRect r = view_.Bounds();
-  Write(key::kLeft, FormatInteger(r.left + 300));
-  Write(key::kTop, FormatInteger(r.top + 300));
-  Write(key::kWidth, FormatInteger(r.width));
-  Write(key::kHeight, FormatInteger(r.height));
-  Write(key::kAlpha, FormatInteger(opacity_));
+  WriteGeometryAndOpacity({r.left + 300, r.top + 300, r.width, r.height});
   if (!services_.starter.Start(services_.program_path)) ShowInfo(text::kNewNoteFailed);
 }
 
-void PracticalNote::StartProgram(std::u16string_view file_name) {
-  if (!services_.starter.Start(services_.program_folder + std::u16string(file_name)))
+void PracticalNote::StartProgram(suite::Program program) {
+  if (!services_.starter.Start(suite::ProgramPath(services_.program_folder, program)))
     ShowInfo(text::kProgramFailed);
 }
 
 // --- timers and closing ----------------------------------------------------------------------
 
 void PracticalNote::SaveText() {
-  if (RememberText()) Write(key::kText, view_.Text());
+  if (RememberText()) WriteKey(services_.store, practical_key::kText, view_.Text());
 }
 
-void PracticalNote::WriteGeometryAndOpacity() {
-  const TwipRect r = view_.Bounds();
-  Write(key::kLeft, FormatInteger(r.left));
-  Write(key::kTop, FormatInteger(r.top));
-  Write(key::kWidth, FormatInteger(r.width));
-  Write(key::kHeight, FormatInteger(r.height));
-  Write(key::kAlpha, FormatInteger(opacity_));
+void PracticalNote::WriteGeometryAndOpacity(const TwipRect& r) {
+  PracticalNoteSettings settings;
+  settings.left = r.left;
+  settings.top = r.top;
+  settings.width = r.width;
+  settings.height = r.height;
+  settings.alpha = opacity_;
+  using Field = PracticalField;
+  WritePracticalNoteSettings(services_.store, settings,
+                             {Field::Left, Field::Top, Field::Width, Field::Height, Field::Alpha});
 }
 
 void PracticalNote::CloseNote() {
   if (closing_) return;  // Ctrl+Q held down, or the menu and the button at once
   closing_ = true;
-  WriteGeometryAndOpacity();
+  WriteGeometryAndOpacity(view_.Bounds());
   view_.RestoreCommandProcedure();
   Start(NoteTimer::Close);
 }
 
 void PracticalNote::OnSessionEnding() {
   // The fade has written the geometry already; the text is always worth writing once more.
-  if (!closing_) WriteGeometryAndOpacity();
+  if (!closing_) WriteGeometryAndOpacity(view_.Bounds());
   SaveText();
 }
 
@@ -497,7 +477,7 @@ void PracticalNote::SaveTextAndEnd() {
   try {
     if (RememberText()) {
       text = view_.Text();
-      saved = Write(key::kText, text);
+      saved = WriteKey(services_.store, practical_key::kText, text);
     }
   } catch (...) {
     saved = false;

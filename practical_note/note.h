@@ -9,6 +9,8 @@
 
 #include "common/geometry.h"
 #include "common/image_button.h"
+#include "common/note_settings.h"
+#include "common/suite_layout.h"
 #include "practical_note/controls.h"
 #include "practical_note/note_view.h"
 #include "practical_note/strip_layout.h"
@@ -30,8 +32,8 @@ class Toast;
 
 inline constexpr Colour kNoteBackColour = Colour::FromRgb(40, 45, 45);
 inline constexpr int kDefaultOpacity = 221;
-inline constexpr int kMinOpacity = 17;
-inline constexpr int kMaxOpacity = 255;
+inline constexpr int kMinOpacity = form::Opacity::kMin;
+inline constexpr int kMaxOpacity = form::Opacity::kMax;
 inline constexpr int kOpacityStep = 17;
 inline constexpr TwipSize kNoteDesignSize{3705, 1500};
 inline constexpr TwipSize kNoteMinimumSize{1200, 800};
@@ -114,14 +116,12 @@ class PracticalNote {
  private:
   enum class Direction { Up = 1, Down = 2 };
 
-  std::u16string Read(std::u16string_view key, std::u16string_view fallback) const;
-  bool Write(std::u16string_view key, std::u16string_view value);
   bool RememberText() const;
   void SaveText();
-  void WriteGeometryAndOpacity();
-  void ColourWholeText();
-  int StoredOpacity() const;
-  TwipPoint StartPosition() const;
+  // "Left", "Top", "Width", "Height" from `r`, and "Alpha" from the opacity.
+  void WriteGeometryAndOpacity(const TwipRect& r);
+  void ColourWholeText(Colour colour);
+  TwipPoint StartPosition(const PracticalNoteSettings& settings, TwipPoint centred) const;
   void SetOpacity(int alpha);
   void Start(NoteTimer timer);
   void Stop(NoteTimer timer);
@@ -135,13 +135,13 @@ class PracticalNote {
   void RestoreHotPictures();
   void OnClick(Button button);
   // Flips a toggle: its key, its on-mark; returns the new state.
-  bool Toggle(bool& state, std::u16string_view key, SinglePicture& mark);
+  bool Toggle(bool& state, const Key<form::OneIsOn>& key, SinglePicture& mark);
   void ToggleFront();
   void ToggleMove();
   void ToggleSize();
   void SaveToFile();
   void NewNote();
-  void StartProgram(std::u16string_view file_name);
+  void StartProgram(suite::Program program);
 
   NoteView& view_;
   NoteServices services_;
