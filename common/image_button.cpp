@@ -106,4 +106,16 @@ std::optional<ImageButtonSet::Id> ImageButtonSet::CancelPress() {
   return had;
 }
 
+int ImageButtonSet::AddArea(ChromeArea area) {
+  areas_.push_back(area);
+  return area_count() - 1;
+}
+
+std::optional<int> ImageButtonSet::AreaAt(TwipPoint point) const {
+  for (int id = 0; id < area_count(); ++id) {
+    if (area(id).Shows(point)) return id;
+  }
+  return std::nullopt;
+}
+
 }  // namespace norvella

@@ -1,8 +1,9 @@
 #pragma once
-// The two-picture button: a normal picture, shown at start, and its hot twin, which replaces it
-// while the pointer is over it and carries the tool tip and the action. The pictures are
-// windowless: a window keeps a set of them, paints the visible ones and hands them its pointer
-// events.
+// The pictures placed on a window. The two-picture button: a normal picture, shown at start, and
+// its hot twin, which replaces it while the pointer is over it and carries the tool tip and the
+// action; a single picture that reacts by itself; and the plain pictures and labels that are no
+// buttons (areas). The pictures are windowless: a window keeps a set of them, paints the visible
+// ones and hands them its pointer events.
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,19 @@ struct ImageButton {
   bool ReactiveVisible() const { return single ? normal_visible : hot_visible; }
 };
 
+// A plain picture or label on the window that is not a button: the pointer over it neither swaps
+// in a hot picture nor restores one. What a press on it does is the window's: a skinned window
+// moves by a left press on an area that `drags`, as on its background, and ignores presses on the
+// others; the practical note's on-marks take a press and do nothing with it, and its size grip
+// sizes the window.
+struct ChromeArea {
+  TwipRect rect;
+  bool visible = true;
+  bool drags = false;
+
+  bool Shows(TwipPoint point) const { return visible && rect.Contains(point); }
+};
+
 class ImageButtonSet {
  public:
   using Id = int;
@@ -100,8 +114,18 @@ class ImageButtonSet {
   std::optional<Id> CancelPress();
   std::optional<Id> pressed() const { return pressed_; }
 
+  // The areas, by the number AddArea gave them. The window paints the visible ones above the
+  // buttons, in the order they were added.
+  int AddArea(ChromeArea area);
+  ChromeArea& area(int id) { return areas_[static_cast<size_t>(id)]; }
+  const ChromeArea& area(int id) const { return areas_[static_cast<size_t>(id)]; }
+  int area_count() const { return static_cast<int>(areas_.size()); }
+  // The first visible area, in the order they were added, that lies under the point.
+  std::optional<int> AreaAt(TwipPoint point) const;
+
  private:
   std::vector<ImageButton> buttons_;
+  std::vector<ChromeArea> areas_;
   // The picture whose press has not been undone yet. All buttons of a window share it, so a
   // release never undoes more than one press.
   std::optional<Id> pressed_;

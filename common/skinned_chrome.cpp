@@ -1,5 +1,7 @@
 #include "common/skinned_chrome.h"
 
+#include <optional>
+
 namespace norvella {
 namespace {
 
@@ -24,11 +26,6 @@ SkinnedChrome::SkinnedChrome(ChromeView& view, int pair_top) : view_(view) {
   minimise_ = buttons_.Add(PairButton(kMinimiseLeft, pair_top));
 }
 
-int SkinnedChrome::AddArea(ChromeArea area) {
-  areas_.push_back(area);
-  return area_count() - 1;
-}
-
 std::vector<std::uint8_t> SkinnedChrome::Look() const {
   std::vector<std::uint8_t> look;
   look.reserve(static_cast<size_t>(buttons_.size()));
@@ -40,16 +37,6 @@ std::vector<std::uint8_t> SkinnedChrome::Look() const {
   return look;
 }
 
-bool SkinnedChrome::OverArea(TwipPoint point, bool* drags) const {
-  for (const ChromeArea& a : areas_) {
-    if (a.visible && a.rect.Contains(point)) {
-      *drags = a.drags;
-      return true;
-    }
-  }
-  return false;
-}
-
 void SkinnedChrome::OnPointerMove(TwipPoint point) {
   // While a picture is pressed it has the pointer: nothing else hovers or restores.
   if (buttons_.pressed()) return;
@@ -58,8 +45,7 @@ void SkinnedChrome::OnPointerMove(TwipPoint point) {
     view_.PicturesChanged();
     return;
   }
-  bool drags = false;
-  if (OverArea(point, &drags)) return;
+  if (buttons_.AreaAt(point)) return;
   RestoreStep();
 }
 
@@ -97,8 +83,8 @@ void SkinnedChrome::OnButtonDown(TwipPoint point, MouseButton button) {
     view_.PicturesChanged();
     return;
   }
-  bool drags = true;  // the background
-  OverArea(point, &drags);
+  const std::optional<int> area = buttons_.AreaAt(point);
+  const bool drags = !area || buttons_.area(*area).drags;  // the background drags
   if (drags && button == MouseButton::Left) view_.StartWindowDrag();
 }
 

@@ -53,15 +53,6 @@ class ChromeView {
 // user sees one window whose content changes, wherever it was dragged to.
 void HandOver(ChromeView& from, ChromeView& to);
 
-// A plain picture or label on the background that is not a button. The pointer over it neither
-// restores nor swaps anything; a left press on one that drags moves the window as the background
-// does, a press on one that does not drag does nothing.
-struct ChromeArea {
-  TwipRect rect;
-  bool visible = true;
-  bool drags = false;
-};
-
 class SkinnedChrome {
  public:
   using Id = ImageButtonSet::Id;
@@ -75,10 +66,6 @@ class SkinnedChrome {
   const ImageButtonSet& buttons() const { return buttons_; }
   Id close() const { return close_; }        // `Image1` and `Image2`
   Id minimise() const { return minimise_; }  // `Image3` and `Image4`
-  int AddArea(ChromeArea area);
-  ChromeArea& area(int id) { return areas_[static_cast<size_t>(id)]; }
-  const ChromeArea& area(int id) const { return areas_[static_cast<size_t>(id)]; }
-  int area_count() const { return static_cast<int>(areas_.size()); }
 
   // The window's pointer events, in twips from its top-left corner.
   void OnPointerMove(TwipPoint point);
@@ -107,11 +94,9 @@ class SkinnedChrome {
  private:
   // What is painted of the buttons, to tell whether a step changed anything.
   std::vector<std::uint8_t> Look() const;
-  bool OverArea(TwipPoint point, bool* drags) const;
 
   ChromeView& view_;
   ImageButtonSet buttons_;
-  std::vector<ChromeArea> areas_;
   Id close_ = 0;
   Id minimise_ = 0;
 };

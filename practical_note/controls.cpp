@@ -24,9 +24,9 @@ Strip DesignStrip() {
   add(3360, 45, text::kTipClose);
   add(3600, 45, u"");
   s.buttons[Id(Button::WID)].normal_visible = false;
-  s.marks = {SinglePicture{{1875, 15, 120, 120}, false}, SinglePicture{{2235, 15, 120, 120}, false},
-             SinglePicture{{2595, 15, 120, 120}, false}};
-  s.grip = SinglePicture{{0, 0, 100, 100}, false};
+  // The on-marks sit on the top-left corners of `tack`, `moveme` and `size`, drawn above them.
+  for (int left : {1875, 2235, 2595}) s.buttons.AddArea({{left, 15, 120, 120}, false});
+  s.buttons.AddArea({{0, 0, 100, 100}, false});  // the grip
   return s;
 }
 

@@ -2,8 +2,8 @@
 // The note's tool strip: eleven two-picture buttons, the on-marks of the three toggles and the
 // size grip. The pictures are windowless: the note window paints the visible ones and hands its
 // pointer events to the model, which hit-tests them here.
-#include <array>
 #include <string_view>
+#include <tuple>
 
 #include "common/geometry.h"
 #include "common/image_button.h"
@@ -15,25 +15,21 @@ enum class Button { ADD, save, NVA, AlphaPlus, AlphaJian, tack, moveme, size, se
 inline constexpr int kButtonCount = static_cast<int>(Button::WID) + 1;
 constexpr ImageButtonSet::Id Id(Button b) { return static_cast<ImageButtonSet::Id>(b); }
 
-// A picture without a hot twin.
-struct SinglePicture {
-  TwipRect rect;
-  bool visible = false;
-  bool Shows(TwipPoint point) const { return visible && rect.Contains(point); }
-};
-
+// The strip's pictures: the buttons, then as areas the three on-marks and the size grip.
 struct Strip {
-  ImageButtonSet buttons;
-  std::array<SinglePicture, 3> marks;  // `chk1` (stay on top), `chk2` (moving), `chk3` (resizing)
-  SinglePicture grip;                  // `Label1`
-};
+  static constexpr int kMarkCount = 3;
+  static constexpr int kGripArea = kMarkCount;
 
-// True when the point lies on an on-mark that shows.
-inline bool OnMark(const Strip& strip, TwipPoint point) {
-  for (const SinglePicture& mark : strip.marks)
-    if (mark.Shows(point)) return true;
-  return false;
-}
+  ImageButtonSet buttons;
+
+  // `chk1` (stay on top), `chk2` (moving allowed), `chk3` (resizing allowed): areas 0 to 2.
+  ChromeArea& mark(int i) { return buttons.area(i); }
+  const ChromeArea& mark(int i) const { return buttons.area(i); }
+  std::tuple<ChromeArea&, ChromeArea&, ChromeArea&> marks() { return {mark(0), mark(1), mark(2)}; }
+  // `Label1`, the square in the bottom-right corner that sizes the window.
+  ChromeArea& grip() { return buttons.area(kGripArea); }
+  const ChromeArea& grip() const { return buttons.area(kGripArea); }
+};
 
 // The strip as designed: places, sizes, tool tips and start visibility.
 Strip DesignStrip();

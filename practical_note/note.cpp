@@ -67,7 +67,7 @@ void PracticalNote::Start() {
   ColourWholeText(settings.font_colour);
   view_.SetTextBackColour(settings.back_colour);
   // 8. to 10. The three toggles and their on-marks.
-  auto& [chk1, chk2, chk3] = strip_.marks;
+  auto [chk1, chk2, chk3] = strip_.marks();
   if (settings.front) {
     view_.SetTopmost(true);
     toggles_.front = true;
@@ -78,7 +78,7 @@ void PracticalNote::Start() {
     chk2.visible = true;
   }
   if (settings.form_size) {
-    strip_.grip.visible = true;
+    strip_.grip().visible = true;
     chk3.visible = true;
     toggles_.may_size = true;
   }
@@ -142,8 +142,8 @@ void PracticalNote::OnPointerMove(TwipPoint point, bool button_down) {
     // top-left corner, each way, as long as the result stays above 500 twips.
     if (!button_down) return;
     const TwipRect r = view_.Bounds();
-    const int x = point.x - strip_.grip.rect.left;
-    const int y = point.y - strip_.grip.rect.top;
+    const int x = point.x - strip_.grip().rect.left;
+    const int y = point.y - strip_.grip().rect.top;
     TwipRect sized = r;
     if (r.width + x > 500) sized.width = r.width + x;
     if (r.height + y > 500) sized.height = r.height + y;
@@ -156,7 +156,7 @@ void PracticalNote::OnPointerMove(TwipPoint point, bool button_down) {
     view_.ControlsChanged();
     return;
   }
-  if (OnMark(strip_, point) || strip_.grip.Shows(point)) return;
+  if (strip_.buttons.AreaAt(point)) return;  // an on-mark or the grip
   RestoreHotPictures();
 }
 
@@ -175,7 +175,7 @@ void PracticalNote::RestoreHotPictures() {
 }
 
 void PracticalNote::OnButtonDown(TwipPoint point, MouseButton button) {
-  if (strip_.grip.Shows(point)) {
+  if (strip_.grip().Shows(point)) {
     grip_pressed_ = true;
     return;
   }
@@ -185,7 +185,7 @@ void PracticalNote::OnButtonDown(TwipPoint point, MouseButton button) {
     view_.ControlsChanged();
     return;
   }
-  if (strip_.buttons.NormalAt(point) || OnMark(strip_, point)) {
+  if (strip_.buttons.NormalAt(point) || strip_.buttons.AreaAt(point)) {
     picture_pressed_ = true;
     return;
   }
@@ -248,7 +248,7 @@ void PracticalNote::OnClick(Button button) {
 
 // --- toggles ---------------------------------------------------------------------------------
 
-bool PracticalNote::Toggle(bool& state, const Key<form::OneIsOn>& key, SinglePicture& mark) {
+bool PracticalNote::Toggle(bool& state, const Key<form::OneIsOn>& key, ChromeArea& mark) {
   state = !state;
   WriteKey(services_.store, key, state);
   mark.visible = state;
@@ -257,15 +257,15 @@ bool PracticalNote::Toggle(bool& state, const Key<form::OneIsOn>& key, SinglePic
 }
 
 void PracticalNote::ToggleFront() {
-  view_.SetTopmost(Toggle(toggles_.front, practical_key::kFront, strip_.marks[0]));
+  view_.SetTopmost(Toggle(toggles_.front, practical_key::kFront, strip_.mark(0)));
 }
 
 void PracticalNote::ToggleMove() {
-  Toggle(toggles_.may_move, practical_key::kFormMove, strip_.marks[1]);
+  Toggle(toggles_.may_move, practical_key::kFormMove, strip_.mark(1));
 }
 
 void PracticalNote::ToggleSize() {
-  strip_.grip.visible = Toggle(toggles_.may_size, practical_key::kFormSize, strip_.marks[2]);
+  strip_.grip().visible = Toggle(toggles_.may_size, practical_key::kFormSize, strip_.mark(2));
   view_.ControlsChanged();
 }
 

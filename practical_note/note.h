@@ -135,7 +135,7 @@ class PracticalNote {
   void RestoreHotPictures();
   void OnClick(Button button);
   // Flips a toggle: its key, its on-mark; returns the new state.
-  bool Toggle(bool& state, const Key<form::OneIsOn>& key, SinglePicture& mark);
+  bool Toggle(bool& state, const Key<form::OneIsOn>& key, ChromeArea& mark);
   void ToggleFront();
   void ToggleMove();
   void ToggleSize();

@@ -12,8 +12,9 @@ void LayOutStrip(Strip& strip, TwipRect& text_box, TwipSize window, const Toggle
   text_box.width = w - 60;
   text_box.height = TextBoxHeight(text_box.top, h);
 
-  strip.grip.rect.left = w - strip.grip.rect.width;
-  strip.grip.rect.top = h - strip.grip.rect.height;
+  ChromeArea& grip = strip.grip();
+  grip.rect.left = w - grip.rect.width;
+  grip.rect.top = h - grip.rect.height;
 
   if (w < kNarrowStripWidth) return;
 
@@ -21,7 +22,7 @@ void LayOutStrip(Strip& strip, TwipRect& text_box, TwipSize window, const Toggle
   static constexpr Button kFullOnly[] = {Button::save,      Button::NVA,  Button::setting,
                                          Button::AlphaPlus, Button::AlphaJian, Button::size,
                                          Button::moveme,    Button::tack};
-  auto& [chk1, chk2, chk3] = strip.marks;
+  auto [chk1, chk2, chk3] = strip.marks();
   if (w >= kFullStripWidth) {
     for (Button c : kFullOnly) b[Id(c)].normal_visible = true;
     chk1.visible = toggles.front;

@@ -30,6 +30,13 @@ void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::wstring_view norm
   p.hot = hot.empty() ? std::nullopt : Picture::Load(hot);
 }
 
+void ImageButtonLayer::SetAreaPicture(int area, std::wstring_view picture) {
+  if (area < 0) return;
+  if (area_pictures_.size() <= static_cast<size_t>(area))
+    area_pictures_.resize(static_cast<size_t>(area) + 1);
+  area_pictures_[static_cast<size_t>(area)] = Picture::Load(picture);
+}
+
 void ImageButtonLayer::Paint(HDC dc) const {
   const int count = std::min(buttons_.size(), static_cast<int>(pictures_.size()));
   for (int id = 0; id < count; ++id) {
@@ -37,6 +44,12 @@ void ImageButtonLayer::Paint(HDC dc) const {
     const Pictures& p = pictures_[static_cast<size_t>(id)];
     if (b.normal_visible && p.normal) p.normal->Draw(dc, ToPixelRect(b.NormalRect()));
     if (b.hot_visible && p.hot) p.hot->Draw(dc, ToPixelRect(b.HotRect()));
+  }
+  const int areas = std::min(buttons_.area_count(), static_cast<int>(area_pictures_.size()));
+  for (int id = 0; id < areas; ++id) {
+    const std::optional<Picture>& picture = area_pictures_[static_cast<size_t>(id)];
+    if (buttons_.area(id).visible && picture)
+      picture->Draw(dc, ToPixelRect(buttons_.area(id).rect));
   }
 }
 

@@ -28,9 +28,12 @@ class ImageButtonLayer {
   // The pictures of a button, by the names the asset build gave them ("Image1", "Image2").
   // A single picture has only a normal one; a button drawn by its page has none.
   void SetPictures(ImageButtonSet::Id id, std::wstring_view normal, std::wstring_view hot = {});
+  // The picture of an area; an area without one is drawn by its window, or is part of the
+  // background.
+  void SetAreaPicture(int area, std::wstring_view picture);
 
   // Draws the pictures that show: the normal picture at its place, the hot one where its press
-  // style puts it (stretched when shrunk).
+  // style puts it (stretched when shrunk), then the areas' pictures above them.
   void Paint(HDC dc) const;
 
   // One tool per reacting picture that shows now, where it shows. Call after the model changed.
@@ -51,6 +54,7 @@ class ImageButtonLayer {
 
   const ImageButtonSet& buttons_;
   std::vector<Pictures> pictures_;
+  std::vector<std::optional<Picture>> area_pictures_;
   HWND window_ = nullptr;
   HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it
   int tools_ = 0;             // tools added last time

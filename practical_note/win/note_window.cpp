@@ -43,7 +43,7 @@ NoteWindow::NoteWindow(NoteServices services, Toast& toast)
 
 bool NoteWindow::Create() {
   if (!RegisterOnce({kClassName, CS_DBLCLKS})) return false;
-  mark_picture_ = norvella::win::Picture::Load(ToWide(kMarkPicture));
+  for (int i = 0; i < Strip::kMarkCount; ++i) buttons_.SetAreaPicture(i, ToWide(kMarkPicture));
   requested_bounds_ = {0, 0, kNoteDesignSize.width, kNoteDesignSize.height};
   const RECT design = norvella::win::ToPixelRect(requested_bounds_);
   if (!WindowBase::Create(kClassName, ToWide(text::kNoteTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN,
@@ -327,12 +327,9 @@ void NoteWindow::Paint(HDC dc) const {
   ::FillRect(memory.get(), &client, back.get());
 
   buttons_.Paint(memory.get());
-  const Strip& strip = model_.strip();
-  for (const SinglePicture& mark : strip.marks) {
-    if (mark.visible && mark_picture_) mark_picture_->Draw(memory.get(), norvella::win::ToPixelRect(mark.rect));
-  }
-  if (strip.grip.visible) {
-    const RECT r = norvella::win::ToPixelRect(strip.grip.rect);
+  const ChromeArea& grip_area = model_.strip().grip();
+  if (grip_area.visible) {
+    const RECT r = norvella::win::ToPixelRect(grip_area.rect);
     norvella::win::UniqueBrush grip(::CreateSolidBrush(kGripColour.bgr));
     ::FillRect(memory.get(), &r, grip.get());
   }
@@ -401,8 +398,7 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         POINT p{};
         ::GetCursorPos(&p);
         ::ScreenToClient(hwnd(), &p);
-        const SinglePicture& grip = model_.strip().grip;
-        const bool on_grip = grip.Shows({ToTwips(p.x), ToTwips(p.y)});
+        const bool on_grip = model_.strip().grip().Shows({ToTwips(p.x), ToTwips(p.y)});
         ::SetCursor(::LoadCursorW(nullptr, on_grip ? IDC_SIZENWSE : IDC_ARROW));
         return TRUE;
       }

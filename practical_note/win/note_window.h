@@ -63,11 +63,10 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
 
   PracticalNote model_;
   HWND text_ = nullptr;  // child window, destroyed with the note
-  norvella::win::ImageButtonLayer buttons_;  // the strip's pairs, their tool tips
+  norvella::win::ImageButtonLayer buttons_;   // the strip's pairs and on-marks, their tool tips
   std::optional<std::wstring> pending_text_;  // set before the note is first shown
   TwipRect requested_bounds_;  // what the model last set, to read it back without pixel rounding
   Colour back_colour_ = kNoteBackColour;
-  std::optional<norvella::win::Picture> mark_picture_;
   norvella::win::UniqueMenu menu_bar_;  // owns the popup edit menu
   HMENU edit_menu_ = nullptr;
   WNDPROC previous_procedure_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace norvella {
@@ -126,6 +127,37 @@ TEST_F(Hover, DisablingAHotButtonTurnsItBackAndItCannotBePressed) {
   EXPECT_FALSE(set.Press({1500, 1200}));
   set.SetEnabled(a, true);
   EXPECT_EQ(set.OnPointerOverNormal({1500, 1200}), a);
+}
+
+// Plain pictures and labels on the window (the note's on-marks and grip, a page's logo): the
+// first visible one under the pointer is found, and no button rule ever sees them.
+TEST_F(Hover, AreasAreFoundWhereTheyShowAndAreNoButtons) {
+  const int mark = set.AddArea({{1000, 1000, 120, 120}, true});  // over the corner of `a`
+  const int hidden = set.AddArea({{5000, 1000, 500, 500}, false});
+  const int logo = set.AddArea({{4900, 900, 1000, 1000}, true, true});
+  EXPECT_EQ(set.area_count(), 3);
+  const struct {
+    const char* where;
+    TwipPoint point;
+    std::optional<int> area;
+  } cases[] = {
+      {"on the mark", {1050, 1050}, mark},
+      {"on a hidden area that a visible one covers", {5200, 1200}, logo},
+      {"on the logo alone", {4950, 950}, logo},
+      {"beside every area", {3000, 3000}, std::nullopt},
+      {"just past the mark's edge", {1120, 1050}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(set.AreaAt(c.point), c.area) << c.where;
+  EXPECT_TRUE(set.area(logo).drags);
+  set.area(hidden).visible = true;
+  EXPECT_EQ(set.AreaAt({5200, 1200}), hidden) << "found once shown, before the later logo";
+  EXPECT_TRUE(set.area(hidden).Shows({5200, 1200}));
+  set.area(hidden).visible = false;
+  EXPECT_FALSE(set.area(hidden).Shows({5200, 1200}));
+
+  // The button under the mark still swaps and takes presses as before.
+  EXPECT_EQ(set.OnPointerOverNormal({1050, 1050}), a);
+  EXPECT_EQ(set.Press({1050, 1050}), a);
 }
 
 struct PressCase {

@@ -43,8 +43,8 @@ class TestPage final : public SkinnedChrome {
     large.shrink = 150;
     large.action_on = ActionOn::Release;
     tile = buttons().Add(large);
-    logo = AddArea({{2380, 3000, 5250, 2250}, true, true});
-    label = AddArea({{8040, 5805, 1500, 300}, true, false});
+    logo = buttons().AddArea({{2380, 3000, 5250, 2250}, true, true});
+    label = buttons().AddArea({{8040, 5805, 1500, 300}, true, false});
   }
   void RestorePage() override {
     ++page_restores;
@@ -252,7 +252,7 @@ TEST_F(Chrome, TwoButtonsHeldOnATileActOnceAndLeaveItInPlace) {
 }
 
 TEST_F(Chrome, HiddenAreasAndButtonsAreBackground) {
-  page.area(page.label).visible = false;
+  page.buttons().area(page.label).visible = false;
   page.buttons().Hide(page.link);
   page.OnButtonDown(kOnLabel, MouseButton::Left);
   page.OnButtonDown(kOnLink, MouseButton::Left);

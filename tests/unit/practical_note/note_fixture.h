@@ -65,8 +65,8 @@ class NoteFixture : public ::testing::Test, protected NoteSystem {
   const ImageButton& Pair(Button b) const { return note.strip().buttons[Id(b)]; }
   bool NormalShown(Button b) const { return Pair(b).normal_visible; }
   bool HotShown(Button b) const { return Pair(b).hot_visible; }
-  bool MarkShown(int i) const { return note.strip().marks[static_cast<size_t>(i)].visible; }
-  bool GripShown() const { return note.strip().grip.visible; }
+  bool MarkShown(int i) const { return note.strip().mark(i).visible; }
+  bool GripShown() const { return note.strip().grip().visible; }
   // The middle of a button's picture.
   TwipPoint On(Button b) const {
     const TwipRect r = Pair(b).place;

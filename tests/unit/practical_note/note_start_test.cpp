@@ -160,7 +160,7 @@ TEST_F(NoteStart, TogglesReadAsOneZero) {
     EXPECT_EQ(n.view.topmost, c.on) << Utf16ToUtf8(c.stored);
     EXPECT_EQ(n.note.toggles().may_move, c.on);
     EXPECT_EQ(n.note.toggles().may_size, c.on);
-    EXPECT_EQ(n.note.strip().grip.visible, c.on);
+    EXPECT_EQ(n.note.strip().grip().visible, c.on);
   }
 }
 

@@ -141,16 +141,16 @@ TEST_F(NoteStrip, MoveLockSendsTheWindowBackAfterADrag) {
 }
 
 TEST_F(NoteStrip, SizeGripFollowsThePointerAndThePollRestoresTheSmallestSize) {
-  const TwipRect grip = note.strip().grip.rect;
+  const TwipRect grip = note.strip().grip().rect;
   EXPECT_EQ(grip, (TwipRect{3700, 1900, 100, 100}));
   note.OnButtonDown({grip.left + 50, grip.top + 50}, MouseButton::Left);
   note.OnPointerMove({grip.left + 600, grip.top + 300}, true);
   EXPECT_EQ(view.bounds.Size(), (TwipSize{4400, 2300}));
   // Without a button held the grip does nothing.
-  note.OnPointerMove({note.strip().grip.rect.left + 600, note.strip().grip.rect.top}, false);
+  note.OnPointerMove({note.strip().grip().rect.left + 600, note.strip().grip().rect.top}, false);
   EXPECT_EQ(view.bounds.Size(), (TwipSize{4400, 2300}));
   // Dragged down to 600 by 600: one poll later the note is 1200 by 800.
-  const TwipRect g = note.strip().grip.rect;
+  const TwipRect g = note.strip().grip().rect;
   note.OnPointerMove({g.left - 3800, g.top - 1700}, true);
   EXPECT_EQ(view.bounds.Size(), (TwipSize{600, 600}));
   note.OnButtonUp({0, 0}, MouseButton::Left);
@@ -159,7 +159,7 @@ TEST_F(NoteStrip, SizeGripFollowsThePointerAndThePollRestoresTheSmallestSize) {
 }
 
 TEST_F(NoteStrip, TheGripNeverTakesTheWindowTo500OrBelow) {
-  const TwipRect g = note.strip().grip.rect;
+  const TwipRect g = note.strip().grip().rect;
   note.OnButtonDown({g.left, g.top}, MouseButton::Left);
   note.OnPointerMove({g.left - 3400, g.top - 1600}, true);  // 400 by 400 asked
   EXPECT_EQ(view.bounds.Size(), (TwipSize{3800, 2000}));
@@ -168,7 +168,7 @@ TEST_F(NoteStrip, TheGripNeverTakesTheWindowTo500OrBelow) {
 // Alt+Tab while a button is held takes the capture away and the release never comes.
 TEST_F(NoteStrip, LosingTheMouseCaptureEndsThePress) {
   // The grip lets go: a later move with some button held does not size the window.
-  const TwipRect g = note.strip().grip.rect;
+  const TwipRect g = note.strip().grip().rect;
   note.OnButtonDown({g.left + 50, g.top + 50}, MouseButton::Left);
   note.OnPressLost();
   note.OnPointerMove({g.left + 600, g.top + 300}, true);

@@ -30,9 +30,9 @@ TEST(StripLayout, FullStripFrom3800Twips) {
     EXPECT_EQ(Left(l, Button::size), w - 1080);
     EXPECT_EQ(Left(l, Button::moveme), w - 1440);
     EXPECT_EQ(Left(l, Button::tack), w - 1800);
-    EXPECT_EQ(l.strip.marks[0].rect.left, w - 1800);
-    EXPECT_EQ(l.strip.marks[1].rect.left, w - 1440);
-    EXPECT_EQ(l.strip.marks[2].rect.left, w - 1080);
+    EXPECT_EQ(l.strip.mark(0).rect.left, w - 1800);
+    EXPECT_EQ(l.strip.mark(1).rect.left, w - 1440);
+    EXPECT_EQ(l.strip.mark(2).rect.left, w - 1080);
     for (Button b : {Button::ADD, Button::save, Button::NVA, Button::AlphaPlus, Button::AlphaJian,
                      Button::tack, Button::moveme, Button::size, Button::setting, Button::closeme})
       EXPECT_TRUE(Shown(l, b));
@@ -50,7 +50,7 @@ TEST(StripLayout, NarrowStripBelow3800ShowsWidCentred) {
     for (Button b : {Button::save, Button::NVA, Button::setting, Button::size, Button::moveme,
                      Button::tack, Button::AlphaPlus, Button::AlphaJian})
       EXPECT_FALSE(Shown(l, b));
-    for (const SinglePicture& mark : l.strip.marks) EXPECT_FALSE(mark.visible);
+    for (int i = 0; i < Strip::kMarkCount; ++i) EXPECT_FALSE(l.strip.mark(i).visible);
     EXPECT_TRUE(Shown(l, Button::ADD));
     EXPECT_TRUE(Shown(l, Button::closeme));
     EXPECT_EQ(Left(l, Button::closeme), w - 360);
@@ -62,16 +62,16 @@ TEST(StripLayout, BelowTheSmallestWidthOnlyCloseTextAndGripMove) {
   LayOutStrip(l.strip, l.text_box, {1000, 700}, {true, true, true});
   EXPECT_EQ(Left(l, Button::closeme), 640);
   EXPECT_EQ(l.text_box.width, 940);
-  EXPECT_EQ(l.strip.grip.rect, (TwipRect{900, 600, 100, 100}));
+  EXPECT_EQ(l.strip.grip().rect, (TwipRect{900, 600, 100, 100}));
   EXPECT_TRUE(Shown(l, Button::save));  // left as the last full layout had it
   EXPECT_EQ(Left(l, Button::setting), 4000 - 720);
 }
 
 TEST(StripLayout, MarksFollowTheirToggles) {
   const Laid l = LayOut({3800, 2000}, kTextTopStripShown, {true, false, true});
-  EXPECT_TRUE(l.strip.marks[0].visible);
-  EXPECT_FALSE(l.strip.marks[1].visible);
-  EXPECT_TRUE(l.strip.marks[2].visible);
+  EXPECT_TRUE(l.strip.mark(0).visible);
+  EXPECT_FALSE(l.strip.mark(1).visible);
+  EXPECT_TRUE(l.strip.mark(2).visible);
 }
 
 TEST(StripLayout, TextBoxAndGripFollowTheSize) {
@@ -87,7 +87,7 @@ TEST(StripLayout, TextBoxAndGripFollowTheSize) {
   for (const auto& c : cases) {
     const Laid l = LayOut(c.window, c.text_top);
     EXPECT_EQ(l.text_box, c.box);
-    EXPECT_EQ(l.strip.grip.rect,
+    EXPECT_EQ(l.strip.grip().rect,
               (TwipRect{c.window.width - 100, c.window.height - 100, 100, 100}));
   }
 }
