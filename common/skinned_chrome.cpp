@@ -16,14 +16,31 @@ ImageButton PairButton(int left, int top) {
 
 }  // namespace
 
+WindowButtons StandardPair(int top) {
+  WindowButtons pair;
+  pair.close = WindowButton{PairButton(kCloseLeft, top), std::u16string(kCloseNormalPicture),
+                            std::u16string(kCloseHotPicture)};
+  pair.minimise =
+      WindowButton{PairButton(kMinimiseLeft, top), std::u16string(kMinimiseNormalPicture),
+                   std::u16string(kMinimiseHotPicture)};
+  return pair;
+}
+
+WindowButtons CloseOnly(WindowButton close) {
+  WindowButtons own;
+  own.close = std::move(close);
+  return own;
+}
+
 void HandOver(ChromeView& from, ChromeView& to) {
   to.ShowAt(from.Position());
   from.Hide();
 }
 
-SkinnedChrome::SkinnedChrome(ChromeView& view, int pair_top) : view_(view) {
-  close_ = buttons_.Add(PairButton(kCloseLeft, pair_top));
-  minimise_ = buttons_.Add(PairButton(kMinimiseLeft, pair_top));
+SkinnedChrome::SkinnedChrome(ChromeView& view, ChromeDesign design)
+    : view_(view), design_(std::move(design)) {
+  if (design_.buttons.close) close_ = buttons_.Add(design_.buttons.close->button);
+  if (design_.buttons.minimise) minimise_ = buttons_.Add(design_.buttons.minimise->button);
 }
 
 std::vector<std::uint8_t> SkinnedChrome::Look() const {
@@ -59,8 +76,9 @@ void SkinnedChrome::OnPointerLeave() {
 void SkinnedChrome::RestoreStep() {
   const std::vector<std::uint8_t> before = Look();
   RestorePage();
-  buttons_.Restore(close_);
-  buttons_.Restore(minimise_);
+  for (const Id own : {close_, minimise_}) {
+    if (own != kNoButton) buttons_.Restore(own);
+  }
   if (Look() != before) view_.PicturesChanged();
 }
 
@@ -93,7 +111,7 @@ void SkinnedChrome::OnButtonUp(TwipPoint point, MouseButton button) {
   if (!release.button) return;
   view_.PicturesChanged();
   // Released outside the window: the pointer has left it while the picture held it.
-  const TwipRect window{0, 0, kSkinnedWindowSize.width, kSkinnedWindowSize.height};
+  const TwipRect window{0, 0, design_.size.width, design_.size.height};
   if (!window.Contains(point)) RestoreStep();
   if (!release.action) return;
   if (*release.button == close_) {

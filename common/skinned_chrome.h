@@ -1,10 +1,13 @@
 #pragma once
 // The behaviour of a skinned window, whatever it shows: the two-picture buttons on its background
-// with their hover, restore, press and release rules, the close and minimise pair at the top
-// right, and the drag that moves the window. A window's model derives from SkinnedChrome, adds
-// its own buttons and areas, and gives its restore step, its actions and its close action; the
-// Win32 window (common/win/skinned_window) paints the pictures and hands in the pointer events.
+// with their hover, restore, press and release rules, the window's own close and minimise
+// buttons, and the drag that moves the window. A window's model derives from SkinnedChrome with
+// its design (size, colour key, which of its own buttons stand where), adds its own buttons and
+// areas, and gives its restore step, its actions and its close action; the Win32 window
+// (common/win/skinned_window) paints the pictures and hands in the pointer events.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +17,10 @@
 
 namespace norvella {
 
-// Every full-size skinned window: 680 by 450 pixels at 96 dpi.
+// The full-size skinned windows of the hub and the installer: 680 by 450 pixels at 96 dpi.
 inline constexpr TwipSize kSkinnedWindowSize{10200, 6750};
-// Pixels of exactly this colour are cut out of a skinned window: not drawn, and clicks pass
-// through them to whatever lies below.
+// Pixels of exactly a window's key colour are cut out of it: not drawn, and clicks pass through
+// them to whatever lies below. Pure blue on the full-size windows.
 inline constexpr Colour kColourKey = Colour::FromRgb(0, 0, 255);
 // Top of the close and minimise pair: 20 twips; the hub's launcher window puts it at 15.
 inline constexpr int kPairTop = 20;
@@ -32,6 +35,34 @@ inline constexpr std::u16string_view kCloseNormalPicture = u"Image1";
 inline constexpr std::u16string_view kCloseHotPicture = u"Image2";
 inline constexpr std::u16string_view kMinimiseNormalPicture = u"Image3";
 inline constexpr std::u16string_view kMinimiseHotPicture = u"Image4";
+
+// One of a window's own buttons, close or minimise: where it stands and how it reacts, and the
+// names of its pictures (no hot picture for a single picture).
+struct WindowButton {
+  ImageButton button;
+  std::u16string normal_picture;
+  std::u16string hot_picture;
+};
+
+// Whether and where a window's own close and minimise buttons stand; none when both are empty.
+struct WindowButtons {
+  std::optional<WindowButton> close;
+  std::optional<WindowButton> minimise;
+};
+// The standard pair at the top right of a full-size window, `top` twips down: `Image1` and
+// `Image2`, `Image3` and `Image4`, the arrow cursor, each turning the other back to normal.
+WindowButtons StandardPair(int top = kPairTop);
+// Only a close button, with the window's own picture (the personal note's), and no minimise.
+WindowButtons CloseOnly(WindowButton close);
+
+// What sets one skinned window apart from another, besides its pictures and its page.
+struct ChromeDesign {
+  TwipSize size = kSkinnedWindowSize;
+  Colour key = kColourKey;
+  WindowButtons buttons = StandardPair();
+  // Whether the window has a taskbar button (showing its caption); the personal note has none.
+  bool taskbar_button = true;
+};
 
 // What a skinned window does for its model.
 class ChromeView {
@@ -57,15 +88,21 @@ class SkinnedChrome {
  public:
   using Id = ImageButtonSet::Id;
 
-  explicit SkinnedChrome(ChromeView& view, int pair_top = kPairTop);
+  // A window's own button that it does not have.
+  static constexpr Id kNoButton = -1;
+
+  explicit SkinnedChrome(ChromeView& view, ChromeDesign design = {});
   SkinnedChrome(const SkinnedChrome&) = delete;
   SkinnedChrome& operator=(const SkinnedChrome&) = delete;
   virtual ~SkinnedChrome() = default;
 
   ImageButtonSet& buttons() { return buttons_; }
   const ImageButtonSet& buttons() const { return buttons_; }
-  Id close() const { return close_; }        // `Image1` and `Image2`
-  Id minimise() const { return minimise_; }  // `Image3` and `Image4`
+  const ChromeDesign& design() const { return design_; }
+  // The window's own buttons (`Image1` and `Image2`, `Image3` and `Image4` of the standard
+  // pair), or kNoButton.
+  Id close() const { return close_; }
+  Id minimise() const { return minimise_; }
 
   // The window's pointer events, in twips from its top-left corner.
   void OnPointerMove(TwipPoint point);
@@ -96,9 +133,10 @@ class SkinnedChrome {
   std::vector<std::uint8_t> Look() const;
 
   ChromeView& view_;
+  const ChromeDesign design_;
   ImageButtonSet buttons_;
-  Id close_ = 0;
-  Id minimise_ = 0;
+  Id close_ = kNoButton;
+  Id minimise_ = kNoButton;
 };
 
 }  // namespace norvella

@@ -32,18 +32,23 @@ bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,
   const HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));  // shared: not destroyed
   if (!RegisterOnce({kClassName, 0, nullptr, icon, icon})) return false;
 
+  const ChromeDesign& design = chrome.design();
   const TwipSize screen{ToTwips(::GetSystemMetrics(SM_CXSCREEN)),
                         ToTwips(::GetSystemMetrics(SM_CYSCREEN))};
-  const TwipPoint at = CentredOn(screen, kSkinnedWindowSize);
-  const RECT bounds = ToPixelRect({at.x, at.y, kSkinnedWindowSize.width, kSkinnedWindowSize.height});
-  if (!WindowBase::Create(kClassName, ToWide(caption).c_str(),
-                          WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, WS_EX_APPWINDOW,
-                          bounds, nullptr))
+  const TwipPoint at = CentredOn(screen, design.size);
+  const RECT bounds = ToPixelRect({at.x, at.y, design.size.width, design.size.height});
+  const DWORD style =
+      WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN | (design.buttons.minimise ? WS_MINIMIZEBOX : 0);
+  const DWORD ex_style = design.taskbar_button ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+  if (!WindowBase::Create(kClassName, ToWide(caption).c_str(), style, ex_style, bounds, nullptr))
     return false;
-  ApplyColorKey(hwnd(), kColourKey);
+  ApplyColorKey(hwnd(), design.key);
   layer_->Create(hwnd());
-  layer_->SetPictures(chrome.close(), ToWide(kCloseNormalPicture), ToWide(kCloseHotPicture));
-  layer_->SetPictures(chrome.minimise(), ToWide(kMinimiseNormalPicture), ToWide(kMinimiseHotPicture));
+  if (const auto& close = design.buttons.close)
+    layer_->SetPictures(chrome.close(), ToWide(close->normal_picture), ToWide(close->hot_picture));
+  if (const auto& minimise = design.buttons.minimise)
+    layer_->SetPictures(chrome.minimise(), ToWide(minimise->normal_picture),
+                        ToWide(minimise->hot_picture));
   return true;
 }
 
@@ -94,7 +99,7 @@ void SkinnedWindow::Paint(HDC dc) const {
   UniqueBitmap canvas(::CreateCompatibleBitmap(dc, client.right, client.bottom));
   if (!memory || !canvas) return;
   SelectedObject selected(memory.get(), canvas.get());
-  UniqueBrush key(::CreateSolidBrush(kColourKey.bgr));
+  UniqueBrush key(::CreateSolidBrush(chrome_->design().key.bgr));
   ::FillRect(memory.get(), &client, key.get());
   if (background_) background_->DrawExact(memory.get(), client);
   layer_->Paint(memory.get());

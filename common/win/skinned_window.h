@@ -1,8 +1,9 @@
 #pragma once
-// `SkinnedWindow`: a borderless 680 by 450 pixel window painted by its background picture, cut
-// out where that picture is pure blue, with the close and minimise pair at its top right. It
-// paints what its model (a SkinnedChrome) shows and hands the model its pointer events; a page
-// derives from it to paint its own texts and to handle messages of its own.
+// `SkinnedWindow`: a borderless window of its model's design (size, colour key, its own close and
+// minimise buttons, taskbar button), painted by its background picture and cut out where that
+// picture has exactly the key colour. It paints what its model (a SkinnedChrome) shows and hands
+// the model its pointer events; a page derives from it to paint its own texts and to handle
+// messages of its own.
 #include <windows.h>
 
 #include <optional>
@@ -28,9 +29,11 @@ class SkinnedWindow : public WindowBase, public ChromeView {
  public:
   SkinnedWindow() = default;
 
-  // Creates the window hidden, centred on the screen, with the colour key applied. `chrome` is
-  // its model and must outlive it; `caption` shows on the taskbar button and in the task
-  // switcher; `background` names the background picture.
+  // Creates the window hidden, centred on the screen, at the size of the model's design and with
+  // its colour key applied; the pictures of the design's own buttons are set. `chrome` is its
+  // model and must outlive it; `caption` shows on the taskbar button and in the task switcher;
+  // `background` names the background picture (none: the key colour shows through everywhere
+  // the page paints nothing).
   bool Create(SkinnedChrome& chrome, std::u16string_view caption, std::wstring_view background);
   // The page's pictures: `layer().SetPictures(id, L"OK", L"OK2")` after Create.
   ImageButtonLayer& layer() { return *layer_; }

@@ -1,6 +1,7 @@
 // The skinned window chrome under Wine, through the ChromeDemo program: the colour key cut-out,
-// dragging by the background, press feedback, the close and minimise pair, the hand cursor and
-// the hand-over between two full-size windows.
+// dragging by the background, press feedback, the close and minimise pair, the hand cursor, the
+// hand-over between two full-size windows, and a smaller window of another shape and key colour
+// with its own close picture.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -58,6 +59,8 @@ class SkinnedWindowTest : public ::testing::Test {
     ASSERT_NE(below_, nullptr);
     second_ = FindWindowOf(program_.pid(), kSecondCaption, false);
     ASSERT_NE(second_, nullptr);
+    shape_ = FindWindowOf(program_.pid(), kShapeCaption, false);
+    ASSERT_NE(shape_, nullptr);
   }
   void TearDown() override { program_.Kill(); }
 
@@ -108,6 +111,7 @@ class SkinnedWindowTest : public ::testing::Test {
   HWND main_ = nullptr;
   HWND below_ = nullptr;
   HWND second_ = nullptr;
+  HWND shape_ = nullptr;
 };
 
 TEST_F(SkinnedWindowTest, ABorderlessColourKeyedWindowCentredOnTheScreen) {
@@ -398,6 +402,105 @@ TEST_F(SkinnedWindowTest, HandOverShowsTheOtherWindowWhereThisOneWasDragged) {
   ClickButton(second_, kCloseId, Centre(kClosePlace));
   ASSERT_TRUE(WaitUntil([&] { return ReadWindow(main_).visible && !ReadWindow(second_).visible; }));
   EXPECT_EQ(TopLeft(main_).x, moved.x);
+  EXPECT_TRUE(program_.Running());
+}
+
+class ShapedWindowTest : public SkinnedWindowTest {
+ protected:
+  // Drags the main window right to make room on its left, and shows the shaped window there.
+  void ShowShapeBesideMain() {
+    EXPECT_FALSE(ReadWindow(shape_).visible) << "it waits for the main window's button";
+    DragBackground(main_, 150, 0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(WaitUntil([&] { return TopLeft(main_).x == (1024 - 680) / 2 + 150; }));
+    ClickButton(main_, kShapeButton, Centre(kShapeButtonPlace));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWindow(shape_).visible; }));
+  }
+};
+
+TEST_F(ShapedWindowTest, OfItsOwnSizeAndKeyColourBesideTheFullSizeWindow) {
+  ASSERT_NO_FATAL_FAILURE(ShowShapeBesideMain());
+
+  const WindowState w = ReadWindow(shape_);
+  const RECT main_rect = ReadWindow(main_).rect;
+  EXPECT_EQ(w.rect.right - w.rect.left, Px(kShapeSize.width));
+  EXPECT_EQ(w.rect.bottom - w.rect.top, Px(kShapeSize.height));
+  EXPECT_EQ(w.rect.right + Px(kShapeGap), main_rect.left) << "beside the main window";
+  EXPECT_EQ(w.rect.top, main_rect.top);
+  EXPECT_TRUE(ReadWindow(main_).visible);
+  const LONG_PTR style = ::GetWindowLongPtrW(shape_, GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX), 0)
+      << "no minimise: the window has no minimise button";
+  EXPECT_FALSE(w.ex_style & WS_EX_APPWINDOW) << "no taskbar button";
+  EXPECT_TRUE(w.ex_style & WS_EX_TOOLWINDOW);
+  ASSERT_TRUE(w.ex_style & WS_EX_LAYERED);
+  COLORREF key = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(::GetLayeredWindowAttributes(shape_, &key, nullptr, &flags));
+  EXPECT_EQ(key, RGB(224, 224, 224));
+  EXPECT_EQ(key, kShapeKey.bgr);
+  EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
+  ParkPointer();
+  Screenshot("skinned_window_shaped");
+
+  const RECT r = w.rect;
+  const struct {
+    const char* where;
+    POINT point;
+    bool passes;
+  } cases[] = {
+      {"light-grey cut-out", At(shape_, Centre(kShapeCutOut)), true},
+      {"grey-225 swatch", At(shape_, Centre(kShapeGrey225)), false},
+      {"top-left corner, off the note", {r.left, r.top}, true},
+      {"bottom-left corner, off the note", {r.left + 1, r.bottom - 2}, true},
+      {"the note's paper", At(shape_, kShapePaper), false},
+      {"the close picture", At(shape_, Centre(kShapeClosePlace)), false},
+  };
+  ASSERT_NE(::GetFileAttributesW(kXdotool), INVALID_FILE_ATTRIBUTES)
+      << "clicks that pass through a colour key need X input: apt-get install xdotool";
+  for (const auto& c : cases) {
+    const LRESULT below_before = Ask(below_, kAskClicks);
+    const LRESULT shape_before = Ask(shape_, kAskPresses);
+    ASSERT_TRUE(XClick(c.point)) << c.where;
+    if (c.passes) {
+      ASSERT_TRUE(WaitUntil([&] { return Ask(below_, kAskClicks) == below_before + 1; }))
+          << c.where
+          << "; presses the shaped window received: " << Ask(shape_, kAskPresses) - shape_before;
+      EXPECT_EQ(Ask(below_, kAskLastClick), MAKELONG(c.point.x, c.point.y)) << c.where;
+      EXPECT_EQ(Ask(shape_, kAskPresses), shape_before) << c.where;
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return Ask(shape_, kAskPresses) == shape_before + 1; }))
+          << c.where;
+      EXPECT_EQ(Ask(below_, kAskClicks), below_before) << c.where;
+    }
+  }
+  EXPECT_TRUE(WaitUntil([&] { return !ReadWindow(shape_).visible; })) << "closed by its picture";
+  EXPECT_EQ(Ask(shape_, kAskActions, kShapeClose), 1);
+  EXPECT_TRUE(ReadWindow(main_).visible);
+  EXPECT_TRUE(program_.Running());
+}
+
+TEST_F(ShapedWindowTest, ItsOwnClosePictureShowsTheHandHasNoHotTwinAndHidesIt) {
+  ASSERT_NO_FATAL_FAILURE(ShowShapeBesideMain());
+  const POINT on_close = At(shape_, Centre(kShapeClosePlace));
+  MoveTo(on_close);
+  EXPECT_TRUE(WaitUntil([&] { return Ask(shape_, kAskHandShown) == 1; }));
+  EXPECT_TRUE(Shows(shape_, kShapeClose, kNormalShows)) << "a single picture: nothing swaps in";
+  MoveTo(At(shape_, kShapePaper));
+  EXPECT_TRUE(WaitUntil([&] { return Ask(shape_, kAskHandShown) == 0; }));
+
+  // Pressed and released elsewhere: it does nothing. Clicked: the window's close step runs.
+  MoveTo(on_close);
+  MouseDown(on_close.x, on_close.y);
+  ASSERT_TRUE(WaitUntil([&] { return Shows(shape_, kShapeClose, kNormalShows | kPressed); }));
+  const POINT paper = At(shape_, kShapePaper);
+  MoveTo(paper);
+  MouseUp(paper.x, paper.y);
+  ASSERT_TRUE(WaitUntil([&] { return Shows(shape_, kShapeClose, kNormalShows); }));
+  EXPECT_TRUE(ReadWindow(shape_).visible);
+  EXPECT_EQ(Ask(shape_, kAskActions, kShapeClose), 0);
+  Click(on_close.x, on_close.y);
+  EXPECT_TRUE(WaitUntil([&] { return !ReadWindow(shape_).visible; }));
+  EXPECT_EQ(Ask(shape_, kAskActions, kShapeClose), 1);
   EXPECT_TRUE(program_.Running());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class FakeChromeView final : public ChromeView {
 // the chrome asks of it.
 class TestPage final : public SkinnedChrome {
  public:
-  explicit TestPage(ChromeView& view, int pair_top = kPairTop) : SkinnedChrome(view, pair_top) {
+  explicit TestPage(ChromeView& view, int pair_top = kPairTop)
+      : SkinnedChrome(view, {.buttons = StandardPair(pair_top)}) {
     ImageButton small;
     small.place = {7920, 1200, 1695, 720};
     small.press = PressStyle::Offset;
@@ -257,6 +259,126 @@ TEST_F(Chrome, HiddenAreasAndButtonsAreBackground) {
   page.OnButtonDown(kOnLabel, MouseButton::Left);
   page.OnButtonDown(kOnLink, MouseButton::Left);
   EXPECT_EQ(view.drags, 2);
+}
+
+// The personal note's window: 3600 by 4200 twips keyed on light grey, its own close picture at the
+// top right with the hand cursor, no minimise and no taskbar button.
+ChromeDesign NoteDesign() {
+  ImageButton close;
+  close.place = {3240, 0, 345, 315};
+  close.single = true;
+  close.hand_cursor = true;
+  return {.size = {3600, 4200},
+          .key = Colour{14737632},
+          .buttons = CloseOnly({close, u"closeme", u""}),
+          .taskbar_button = false};
+}
+
+// A page of any design with one offset button on it.
+class DesignPage final : public SkinnedChrome {
+ public:
+  DesignPage(ChromeView& view, ChromeDesign design) : SkinnedChrome(view, std::move(design)) {
+    ImageButton b;
+    b.place = {480, 1200, 1695, 720};
+    b.press = PressStyle::Offset;
+    button = buttons().Add(b);
+  }
+  void OnAction(Id id, MouseButton) override { actions.push_back(id); }
+  void OnClose() override { ++closes; }
+
+  Id button = 0;
+  std::vector<Id> actions;
+  int closes = 0;
+};
+
+constexpr TwipPoint kOnPageButton{1000, 1500};
+
+TEST(ChromeDesigns, EachDesignHasTheOwnButtonsItAsksFor) {
+  const struct {
+    const char* design;
+    ChromeDesign chrome;
+    std::optional<TwipRect> close, minimise;
+  } cases[] = {
+      {"full-size", {}, TwipRect{9720, 20, 345, 315}, TwipRect{9360, 20, 345, 315}},
+      {"the launcher",
+       {.buttons = StandardPair(15)},
+       TwipRect{9720, 15, 345, 315},
+       TwipRect{9360, 15, 345, 315}},
+      {"the personal note", NoteDesign(), TwipRect{3240, 0, 345, 315}, std::nullopt},
+      {"without buttons", {.buttons = {}}, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    FakeChromeView view;
+    DesignPage page(view, c.chrome);
+    const auto place = [&](SkinnedChrome::Id id) -> std::optional<TwipRect> {
+      if (id == SkinnedChrome::kNoButton) return std::nullopt;
+      return page.buttons()[id].place;
+    };
+    EXPECT_EQ(place(page.close()), c.close) << c.design;
+    EXPECT_EQ(place(page.minimise()), c.minimise) << c.design;
+    EXPECT_EQ(page.buttons().size(), (c.close ? 1 : 0) + (c.minimise ? 1 : 0) + 1) << c.design;
+    EXPECT_EQ(page.design().size, c.chrome.size) << c.design;
+    EXPECT_EQ(page.design().key, c.chrome.key) << c.design;
+  }
+}
+
+TEST(ChromeDesigns, TheNotesOwnClosePictureClosesWithoutAHotTwin) {
+  FakeChromeView view;
+  DesignPage page(view, NoteDesign());
+  const ImageButton& close = page.buttons()[page.close()];
+  EXPECT_TRUE(close.hand_cursor);
+  const TwipPoint on_close{3400, 150};
+  page.OnPointerMove(on_close);
+  EXPECT_EQ(Shows(close), "normal") << "a single picture has no hot twin to swap in";
+  page.OnButtonDown(on_close, MouseButton::Left);
+  page.OnButtonUp(on_close, MouseButton::Left);
+  EXPECT_EQ(page.closes, 1);
+  EXPECT_EQ(view.drags, 0);
+  EXPECT_EQ(view.minimised, 0);
+  // Where the full-size window's pair would stand there is only the note's background.
+  page.OnButtonDown({3100, 150}, MouseButton::Left);
+  EXPECT_EQ(view.drags, 1);
+}
+
+TEST(ChromeDesigns, AWindowWithoutOwnButtonsIsBackgroundWhereThePairWouldBe) {
+  FakeChromeView view;
+  DesignPage page(view, {.buttons = {}});
+  page.OnPointerMove(kOnClose);
+  page.OnPointerLeave();
+  page.OnButtonDown(kOnClose, MouseButton::Left);
+  page.OnButtonUp(kOnClose, MouseButton::Left);
+  EXPECT_EQ(view.drags, 1);
+  EXPECT_EQ(page.closes, 0);
+  EXPECT_TRUE(page.actions.empty());
+  // Its own page's buttons work as on any other window.
+  page.OnPointerMove(kOnPageButton);
+  page.OnButtonDown(kOnPageButton, MouseButton::Left);
+  page.OnButtonUp(kOnPageButton, MouseButton::Left);
+  EXPECT_EQ(page.actions, std::vector<SkinnedChrome::Id>{page.button});
+}
+
+TEST(ChromeDesigns, AReleaseOutsideTheWindowRestoresByTheWindowsOwnSize) {
+  const struct {
+    const char* what;
+    ChromeDesign chrome;
+    TwipPoint release;
+    std::string after;
+  } cases[] = {
+      {"full-size, released inside it", {}, {5000, 1500}, "hot"},
+      {"full-size, released right of it", {}, {10300, 1500}, "normal"},
+      {"the note, released inside it", NoteDesign(), {3000, 3000}, "hot"},
+      {"the note, released right of it", NoteDesign(), {5000, 1500}, "normal"},
+      {"the note, released below it", NoteDesign(), {1000, 4300}, "normal"},
+  };
+  for (const auto& c : cases) {
+    FakeChromeView view;
+    DesignPage page(view, c.chrome);
+    page.OnPointerMove(kOnPageButton);
+    page.OnButtonDown(kOnPageButton, MouseButton::Left);
+    page.OnButtonUp(c.release, MouseButton::Left);
+    EXPECT_EQ(Shows(page.buttons()[page.button]), c.after) << c.what;
+    EXPECT_TRUE(page.actions.empty()) << c.what;
+  }
 }
 
 TEST(HandOver, TheTargetShowsWhereTheCurrentWindowWasDraggedTo) {

@@ -1,11 +1,13 @@
 // ChromeDemo: a test program of the skinned window chrome. A main skinned window with a pure-blue
 // and a blue-254 swatch on its background, two offset picture buttons that count their actions
-// (one with the hand cursor) and a button that hands over to a second skinned window; beneath
-// both, a plain window that counts the clicks that pass through the colour key. The windows
-// answer the end-to-end test's questions (demo_protocol.h).
+// (one with the hand cursor), a button that hands over to a second skinned window and one that
+// shows a smaller, shaped window keyed on light grey beside it, made as the personal note is;
+// beneath them all, a plain window that counts the clicks that pass through the colour keys. The
+// windows answer the end-to-end test's questions (demo_protocol.h).
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -32,22 +34,42 @@ ImageButton OffsetButton(TwipRect place, std::u16string_view tip, bool hand) {
   return b;
 }
 
-// A page of the demo: its buttons count their actions; what its switch button and its close
-// button do is up to the program.
+// The shaped window's design: the personal note's size, key colour and close picture.
+ChromeDesign ShapeDesign() {
+  ImageButton close;
+  close.place = kShapeClosePlace;
+  close.single = true;
+  close.hand_cursor = true;
+  close.tool_tip = u"关闭";
+  return {.size = kShapeSize,
+          .key = kShapeKey,
+          .buttons = CloseOnly({close, u"NoteClose", u""}),
+          .taskbar_button = false};
+}
+
+// A page of the demo: its buttons count their actions; what its close button and the buttons
+// bound to a step do is up to the program.
 class DemoPage final : public SkinnedChrome {
  public:
-  DemoPage(ChromeView& view, std::function<void()> on_close, std::function<void()> on_switch)
-      : SkinnedChrome(view), on_close_(std::move(on_close)), on_switch_(std::move(on_switch)) {}
+  DemoPage(ChromeView& view, std::function<void()> on_close, ChromeDesign design = {})
+      : SkinnedChrome(view, std::move(design)), on_close_(std::move(on_close)) {}
 
+  // A button that runs `step` besides counting.
+  Id AddButton(ImageButton button, std::function<void()> step = {}) {
+    const Id id = buttons().Add(std::move(button));
+    if (id >= 0 && id < static_cast<Id>(steps_.size()))
+      steps_[static_cast<size_t>(id)] = std::move(step);
+    return id;
+  }
   int action_count(Id id) const {
     return id >= 0 && id < static_cast<Id>(counts_.size()) ? counts_[static_cast<size_t>(id)] : 0;
   }
-  Id switch_button = -1;
 
  private:
   void OnAction(Id id, MouseButton) override {
-    if (id >= 0 && id < static_cast<Id>(counts_.size())) ++counts_[static_cast<size_t>(id)];
-    if (id == switch_button) on_switch_();
+    if (id < 0 || id >= static_cast<Id>(counts_.size())) return;
+    ++counts_[static_cast<size_t>(id)];
+    if (steps_[static_cast<size_t>(id)]) steps_[static_cast<size_t>(id)]();
   }
   void OnClose() override {
     ++counts_[static_cast<size_t>(close())];
@@ -55,8 +77,8 @@ class DemoPage final : public SkinnedChrome {
   }
 
   std::function<void()> on_close_;
-  std::function<void()> on_switch_;
   std::array<int, 8> counts_{};
+  std::array<std::function<void()>, 8> steps_;
 };
 
 // A skinned window of the demo: the chrome, plus the answers to the test's questions.
@@ -186,52 +208,68 @@ class DemoProgram {
   DemoProgram()
       : main_(nullptr),
         second_(L"第二个窗口。把它拖到别处，再点“返回”：主窗口出现在同一位置。"),
-        main_page_(main_, [] { ::PostQuitMessage(0); }, [this] { HandOver(main_, second_); }),
-        second_page_(second_, [this] { HandOver(second_, main_); },
-                     [this] { HandOver(second_, main_); }) {}
+        shape_(nullptr),
+        main_page_(main_, [] { ::PostQuitMessage(0); }),
+        second_page_(second_, [this] { HandOver(second_, main_); }),
+        shape_page_(
+            shape_, [this] { shape_.Hide(); }, ShapeDesign()) {}
   DemoProgram(const DemoProgram&) = delete;
   DemoProgram& operator=(const DemoProgram&) = delete;
   // The windows go while their pages still answer their last messages.
   ~DemoProgram() {
-    if (main_.hwnd()) ::DestroyWindow(main_.hwnd());
-    if (second_.hwnd()) ::DestroyWindow(second_.hwnd());
+    for (const DemoWindow* w : {&main_, &second_, &shape_})
+      if (w->hwnd()) ::DestroyWindow(w->hwnd());
   }
 
   bool Start() {
     if (!below_.Create()) return false;
     ::ShowWindow(below_.hwnd(), SW_SHOWNOACTIVATE);
 
-    ImageButtonSet& b = main_page_.buttons();
-    const auto hand = b.Add(OffsetButton(kHandButtonPlace, u"手形光标的按钮", true));
-    const auto arrow = b.Add(OffsetButton(kArrowButtonPlace, u"标准箭头的按钮", false));
-    main_page_.switch_button = b.Add(OffsetButton(kSwitchButtonPlace, u"切换到第二个窗口", true));
-    second_page_.switch_button =
-        second_page_.buttons().Add(OffsetButton(kBackButtonPlace, u"回到主窗口", true));
-    if (hand != kHandButton || arrow != kArrowButton || main_page_.switch_button != kSwitchButton ||
-        second_page_.switch_button != kBackButton)
+    const auto hand = main_page_.AddButton(OffsetButton(kHandButtonPlace, u"手形光标的按钮", true));
+    const auto arrow =
+        main_page_.AddButton(OffsetButton(kArrowButtonPlace, u"标准箭头的按钮", false));
+    const auto to_second =
+        main_page_.AddButton(OffsetButton(kSwitchButtonPlace, u"切换到第二个窗口", true),
+                             [this] { HandOver(main_, second_); });
+    const auto show_shape = main_page_.AddButton(
+        OffsetButton(kShapeButtonPlace, u"在旁边显示异形窗口", true), [this] { ShowShape(); });
+    const auto back = second_page_.AddButton(OffsetButton(kBackButtonPlace, u"回到主窗口", true),
+                                             [this] { HandOver(second_, main_); });
+    if (hand != kHandButton || arrow != kArrowButton || to_second != kSwitchButton ||
+        show_shape != kShapeButton || back != kBackButton || shape_page_.close() != kShapeClose)
       return false;
 
     main_.Attach(main_page_);
     second_.Attach(second_page_);
+    shape_.Attach(shape_page_);
     if (!main_.Create(main_page_, win::FromWide(kMainCaption), L"demo_back") ||
-        !second_.Create(second_page_, win::FromWide(kSecondCaption), L"demo_back"))
+        !second_.Create(second_page_, win::FromWide(kSecondCaption), L"demo_back") ||
+        !shape_.Create(shape_page_, win::FromWide(kShapeCaption), L"shape_back"))
       return false;
     main_.layer().SetPictures(kHandButton, L"HandBtn", L"HandBtn2");
     main_.layer().SetPictures(kArrowButton, L"ArrowBtn", L"ArrowBtn2");
     main_.layer().SetPictures(kSwitchButton, L"Switch", L"Switch2");
+    main_.layer().SetPictures(kShapeButton, L"ShapeBtn", L"ShapeBtn2");
     second_.layer().SetPictures(kBackButton, L"Back", L"Back2");
-    main_.PicturesChanged();
-    second_.PicturesChanged();
+    for (DemoWindow* w : {&main_, &second_, &shape_}) w->PicturesChanged();
     main_.Show();
     return true;
   }
 
  private:
+  // The shaped window to the left of the main one, tops level, or at the screen's left edge.
+  void ShowShape() {
+    const TwipPoint main_at = main_.Position();
+    shape_.ShowAt({std::max(0, main_at.x - kShapeGap - kShapeSize.width), main_at.y});
+  }
+
   BelowWindow below_;
   DemoWindow main_;
   DemoWindow second_;
+  DemoWindow shape_;
   DemoPage main_page_;
   DemoPage second_page_;
+  DemoPage shape_page_;
 };
 
 }  // namespace
