@@ -86,6 +86,22 @@ struct MemoryDcTraits {
   static Handle Empty() { return nullptr; }
   static void Close(Handle h) { ::DeleteDC(h); }
 };
+struct AcceleratorTraits {
+  using Handle = HACCEL;
+  static Handle Empty() { return nullptr; }
+  static void Close(Handle h) { ::DestroyAcceleratorTable(h); }
+};
+// Movable global memory, as the clipboard and memory streams take it, until it is handed over.
+struct GlobalMemoryTraits {
+  using Handle = HGLOBAL;
+  static Handle Empty() { return nullptr; }
+  static void Close(Handle h) { ::GlobalFree(h); }
+};
+struct ModuleTraits {
+  using Handle = HMODULE;
+  static Handle Empty() { return nullptr; }
+  static void Close(Handle h) { ::FreeLibrary(h); }
+};
 
 using UniqueHandle = Unique<KernelHandleTraits>;
 using UniqueFile = Unique<FileHandleTraits>;
@@ -99,6 +115,9 @@ using UniqueCursor = Unique<CursorTraits>;
 using UniqueMenu = Unique<MenuTraits>;
 using UniqueWindow = Unique<WindowTraits>;
 using UniqueMemoryDc = Unique<MemoryDcTraits>;
+using UniqueAccelerators = Unique<AcceleratorTraits>;
+using UniqueGlobalMemory = Unique<GlobalMemoryTraits>;
+using UniqueModule = Unique<ModuleTraits>;
 
 // A device context from GetDC, given back to its window.
 class WindowDc {
@@ -114,6 +133,40 @@ class WindowDc {
  private:
   HWND hwnd_;
   HDC dc_;
+};
+
+// A lock of movable global memory; `get()` is null when the lock failed.
+template <typename T>
+class GlobalLockScope {
+ public:
+  explicit GlobalLockScope(HGLOBAL memory)
+      : memory_(memory), data_(static_cast<T*>(::GlobalLock(memory))) {}
+  GlobalLockScope(const GlobalLockScope&) = delete;
+  GlobalLockScope& operator=(const GlobalLockScope&) = delete;
+  ~GlobalLockScope() {
+    if (data_) ::GlobalUnlock(memory_);
+  }
+  T* get() const { return data_; }
+
+ private:
+  HGLOBAL memory_;
+  T* data_;
+};
+
+// The clipboard, closed again when the scope ends if `opened` says the caller's OpenClipboard
+// succeeded. How long to keep trying is the caller's choice: another program may hold it.
+class ClipboardScope {
+ public:
+  explicit ClipboardScope(bool opened) : open_(opened) {}
+  ClipboardScope(const ClipboardScope&) = delete;
+  ClipboardScope& operator=(const ClipboardScope&) = delete;
+  ~ClipboardScope() {
+    if (open_) ::CloseClipboard();
+  }
+  bool open() const { return open_; }
+
+ private:
+  bool open_;
 };
 
 // Selects an object into a device context and puts the previous one back.

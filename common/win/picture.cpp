@@ -7,6 +7,7 @@
 #include "common/win/com_ptr.h"
 #include "common/win/dpi.h"
 #include "common/win/gdiplus.h"
+#include "common/win/handles.h"
 
 namespace norvella::win {
 namespace {
@@ -17,13 +18,6 @@ struct Resource {
   const std::uint8_t* data = nullptr;
   DWORD size = 0;
 };
-
-struct GlobalMemoryTraits {
-  using Handle = HGLOBAL;
-  static Handle Empty() { return nullptr; }
-  static void Close(Handle h) { ::GlobalFree(h); }
-};
-using UniqueGlobalMemory = Unique<GlobalMemoryTraits>;
 
 Resource FindPictureResource(std::wstring_view prefix, std::wstring_view name, int scale) {
   std::wstring id(prefix);
@@ -93,10 +87,11 @@ UniqueBitmap DecodePng(const Resource& res, int* width, int* height) {
   // The stream needs memory of its own; it frees the copy when it goes.
   UniqueGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, res.size));
   if (!memory) return {};
-  void* copy = ::GlobalLock(memory.get());
-  if (!copy) return {};
-  std::memcpy(copy, res.data, res.size);
-  ::GlobalUnlock(memory.get());
+  {
+    const GlobalLockScope<std::uint8_t> copy(memory.get());
+    if (!copy.get()) return {};
+    std::memcpy(copy.get(), res.data, res.size);
+  }
   ComPtr<IStream> stream;
   if (FAILED(gp.CreateStreamOnHGlobal(memory.get(), TRUE, stream.put()))) return {};
   memory.release();

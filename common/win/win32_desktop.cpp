@@ -22,46 +22,6 @@ bool OpenClipboardPatiently(HWND owner) {
   return false;
 }
 
-class ClipboardScope {
- public:
-  explicit ClipboardScope(HWND owner) : open_(OpenClipboardPatiently(owner)) {}
-  ClipboardScope(const ClipboardScope&) = delete;
-  ClipboardScope& operator=(const ClipboardScope&) = delete;
-  ~ClipboardScope() {
-    if (open_) ::CloseClipboard();
-  }
-  bool open() const { return open_; }
-
- private:
-  bool open_;
-};
-
-// Movable global memory, as the clipboard takes it, until it is handed over.
-struct GlobalMemoryTraits {
-  using Handle = HGLOBAL;
-  static Handle Empty() { return nullptr; }
-  static void Close(Handle h) { ::GlobalFree(h); }
-};
-using UniqueGlobal = Unique<GlobalMemoryTraits>;
-
-// A lock of movable global memory; `get()` is null when the lock failed.
-template <typename T>
-class GlobalLockScope {
- public:
-  explicit GlobalLockScope(HGLOBAL memory)
-      : memory_(memory), data_(static_cast<T*>(::GlobalLock(memory))) {}
-  GlobalLockScope(const GlobalLockScope&) = delete;
-  GlobalLockScope& operator=(const GlobalLockScope&) = delete;
-  ~GlobalLockScope() {
-    if (data_) ::GlobalUnlock(memory_);
-  }
-  T* get() const { return data_; }
-
- private:
-  HGLOBAL memory_;
-  T* data_;
-};
-
 // comdlg32 brings shell32 and the printing libraries with it: loaded when a dialog is first
 // wanted, not at every start of a program that may never show one.
 decltype(&::GetSaveFileNameW) GetSaveFileNameFunction() {
@@ -77,7 +37,7 @@ decltype(&::GetSaveFileNameW) GetSaveFileNameFunction() {
 }  // namespace
 
 std::optional<std::u16string> Win32Clipboard::Text() const {
-  ClipboardScope clipboard(owner_);
+  const ClipboardScope clipboard(OpenClipboardPatiently(owner_));
   if (!clipboard.open()) return std::nullopt;
   HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
   if (!data) return std::u16string();  // no text on it
@@ -92,7 +52,7 @@ std::optional<std::u16string> Win32Clipboard::Text() const {
 bool Win32Clipboard::SetText(std::u16string_view text) {
   // The text is in its memory before the clipboard is opened and emptied: a failure here leaves
   // what the clipboard held.
-  UniqueGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
+  UniqueGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
   if (!memory) return false;
   {
     const GlobalLockScope<wchar_t> target(memory.get());
@@ -100,7 +60,7 @@ bool Win32Clipboard::SetText(std::u16string_view text) {
     std::memcpy(target.get(), text.data(), text.size() * sizeof(wchar_t));
     target.get()[text.size()] = L'\0';
   }
-  ClipboardScope clipboard(owner_);
+  const ClipboardScope clipboard(OpenClipboardPatiently(owner_));
   if (!clipboard.open() || !::EmptyClipboard()) return false;
   if (!::SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
   memory.release();  // the clipboard owns the memory now
@@ -124,8 +84,8 @@ bool Win32ProcessStarter::Start(std::u16string_view program_path) {
   if (!::CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process))
     return false;
-  ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
+  const UniqueHandle thread(process.hThread);
+  const UniqueHandle started(process.hProcess);
   return true;
 }
 

@@ -15,13 +15,6 @@
 
 namespace norvella::text_tool::win {
 
-struct AcceleratorTraits {
-  using Handle = HACCEL;
-  static Handle Empty() { return nullptr; }
-  static void Close(Handle h) { ::DestroyAcceleratorTable(h); }
-};
-using UniqueAccelerators = norvella::win::Unique<AcceleratorTraits>;
-
 class ToolWindow final : public norvella::win::WindowBase, public ToolView {
  public:
   explicit ToolWindow(Services services);
@@ -91,7 +84,7 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   norvella::win::UniqueIcon icon_;
   norvella::win::UniqueIcon small_icon_;
   norvella::win::UniqueBrush line_brush_;
-  UniqueAccelerators accelerators_;
+  norvella::win::UniqueAccelerators accelerators_;
   HMENU menu_ = nullptr;  // attached to the window, destroyed with it
   std::optional<norvella::win::Picture> command_picture_;
   TwipRect shape_;

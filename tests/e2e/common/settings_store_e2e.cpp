@@ -81,7 +81,7 @@ TEST(RegistrySettingsStore, ConcurrentWritersNeverShowAHalfWrittenValue) {
     PROCESS_INFORMATION pi{};
     ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                  nullptr, &si, &pi));
-    ::CloseHandle(pi.hThread);
+    const win::UniqueHandle thread(pi.hThread);
     writers.emplace_back(pi.hProcess);
   }
 
@@ -119,7 +119,7 @@ TEST(RegistrySettingsStore, ConcurrentWritersNeverShowAHalfWrittenValue) {
   PROCESS_INFORMATION pi{};
   ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &si, &pi));
-  ::CloseHandle(pi.hThread);
+  const win::UniqueHandle seventh_thread(pi.hThread);
   win::UniqueHandle seventh(pi.hProcess);
   ASSERT_EQ(::WaitForSingleObject(seventh.get(), 60000), WAIT_OBJECT_0);
   EXPECT_EQ(reader.ReadSetting(u"NorvellaB", u"Text", u""), WriterValue(7, kWrites - 1));

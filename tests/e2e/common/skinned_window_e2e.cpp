@@ -248,12 +248,7 @@ TEST_F(SkinnedWindowTest, PointerFromCloseStraightOntoMinimise) {
 TEST_F(SkinnedWindowTest, TheHandCursorIsATwoColourPointingHandWithItsHotSpotAtTheFingertip) {
   const char* demo = std::getenv("NORVELLA_CHROME_DEMO");
   ASSERT_NE(demo, nullptr);
-  struct ModuleTraits {
-    using Handle = HMODULE;
-    static Handle Empty() { return nullptr; }
-    static void Close(Handle h) { ::FreeLibrary(h); }
-  };
-  const win::Unique<ModuleTraits> module(
+  const win::UniqueModule module(
       ::LoadLibraryExW(WindowsPathOf(demo).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
   ASSERT_TRUE(module);
   const win::UniqueCursor cursor(

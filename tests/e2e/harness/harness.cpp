@@ -87,7 +87,7 @@ Program Program::Start(const std::wstring& exe, const std::wstring& working_fold
   std::wstring command = L"\"" + exe + L"\"";
   if (::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        working_folder.empty() ? nullptr : working_folder.c_str(), &si, &pi)) {
-    ::CloseHandle(pi.hThread);
+    const win::UniqueHandle thread(pi.hThread);
     program.process_.reset(pi.hProcess);
     program.pid_ = pi.dwProcessId;
   }
@@ -249,57 +249,56 @@ bool OpenClipboardPatiently() {
 }
 
 void PutOnClipboard(UINT format, const void* data, size_t bytes) {
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(::GlobalLock(memory), data, bytes);
-  ::GlobalUnlock(memory);
-  if (!::SetClipboardData(format, memory)) ::GlobalFree(memory);
+  win::UniqueGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
+  if (!memory) return;
+  {
+    const win::GlobalLockScope<void> target(memory.get());
+    if (!target.get()) return;
+    std::memcpy(target.get(), data, bytes);
+  }
+  if (::SetClipboardData(format, memory.get())) memory.release();  // the clipboard owns it now
 }
 
 }  // namespace
 
 void SetClipboardText(std::wstring_view text) {
-  if (!OpenClipboardPatiently()) return;
+  const win::ClipboardScope clipboard(OpenClipboardPatiently());
+  if (!clipboard.open()) return;
   ::EmptyClipboard();
   const std::wstring copy(text);
   PutOnClipboard(CF_UNICODETEXT, copy.c_str(), (copy.size() + 1) * sizeof(wchar_t));
-  ::CloseClipboard();
 }
 
 void SetClipboardRichAndPlain(std::string_view rtf, std::wstring_view text) {
   const UINT rtf_format = ::RegisterClipboardFormatW(L"Rich Text Format");
-  if (!OpenClipboardPatiently()) return;
+  const win::ClipboardScope clipboard(OpenClipboardPatiently());
+  if (!clipboard.open()) return;
   ::EmptyClipboard();
   const std::string rich(rtf);
   PutOnClipboard(rtf_format, rich.c_str(), rich.size() + 1);
   const std::wstring plain(text);
   PutOnClipboard(CF_UNICODETEXT, plain.c_str(), (plain.size() + 1) * sizeof(wchar_t));
-  ::CloseClipboard();
 }
 
 void EmptyTheClipboard() {
-  if (!OpenClipboardPatiently()) return;
-  ::EmptyClipboard();
-  ::CloseClipboard();
+  const win::ClipboardScope clipboard(OpenClipboardPatiently());
+  if (clipboard.open()) ::EmptyClipboard();
 }
 
 std::optional<std::wstring> ClipboardText() {
-  if (!OpenClipboardPatiently()) return std::nullopt;
+  const win::ClipboardScope clipboard(OpenClipboardPatiently());
+  if (!clipboard.open()) return std::nullopt;
   std::optional<std::wstring> text;
   if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* p = static_cast<const wchar_t*>(::GlobalLock(data))) {
-      text = std::wstring(p);
-      ::GlobalUnlock(data);
-    }
+    const win::GlobalLockScope<const wchar_t> locked(data);
+    if (locked.get()) text = std::wstring(locked.get());
   }
-  ::CloseClipboard();
   return text;
 }
 
 COLORREF ScreenPixel(int x, int y) {
-  HDC screen = ::GetDC(nullptr);
-  const COLORREF colour = ::GetPixel(screen, x, y);
-  ::ReleaseDC(nullptr, screen);
-  return colour;
+  const win::WindowDc screen(nullptr);
+  return ::GetPixel(screen.get(), x, y);
 }
 
 HWND FindDescendant(HWND parent, int control_id, std::wstring_view class_name) {
@@ -356,7 +355,8 @@ bool QuickScreenshot(std::string_view name) {
   if (folder.empty()) return false;
   const int width = ::GetSystemMetrics(SM_CXSCREEN);
   const int height = ::GetSystemMetrics(SM_CYSCREEN);
-  HDC screen = ::GetDC(nullptr);
+  const win::WindowDc screen_dc(nullptr);
+  const HDC screen = screen_dc.get();
   win::UniqueMemoryDc memory(::CreateCompatibleDC(screen));
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
@@ -372,7 +372,6 @@ bool QuickScreenshot(std::string_view name) {
     win::SelectedObject selected(memory.get(), bitmap.get());
     ::BitBlt(memory.get(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
   }
-  ::ReleaseDC(nullptr, screen);
   const DWORD row = static_cast<DWORD>((width * 3 + 3) & ~3);
   const DWORD image_size = row * static_cast<DWORD>(height);
   BITMAPFILEHEADER file{};
@@ -406,8 +405,8 @@ std::string Screenshot(std::string_view name) {
   if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &si, &pi))
     return {};
-  ::CloseHandle(pi.hThread);
-  ::CloseHandle(pi.hProcess);
+  const win::UniqueHandle thread(pi.hThread);
+  const win::UniqueHandle process(pi.hProcess);
   // Wine does not wait for a Unix process: wait for the picture to be written completely.
   LONGLONG last_size = -1;
   const bool written = WaitUntil(

@@ -25,13 +25,12 @@ class Desk : public PracticalNoteTest {
   }
   void Command(int id) { ::SendMessageW(note_, WM_COMMAND, static_cast<WPARAM>(id), 0); }
   static std::string FileBytes(const std::wstring& windows_path) {
-    HANDLE file = ::CreateFileW(windows_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return "<missing>";
+    const win::UniqueFile file(::CreateFileW(windows_path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                             nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) return "<missing>";
     std::string bytes(1 << 20, '\0');
     DWORD read = 0;
-    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    ::CloseHandle(file);
+    ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
     bytes.resize(read);
     return bytes;
   }

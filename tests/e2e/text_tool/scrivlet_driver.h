@@ -108,20 +108,21 @@ class ScrivletTest : public ::testing::Test {
   // The settings file's lines, decoded from the code page.
   std::string IniBytes() const {
     std::string bytes;
-    const HANDLE file = ::CreateFileW(ini_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
+    const win::UniqueFile file(::CreateFileW(ini_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                             OPEN_EXISTING, 0, nullptr));
+    if (!file) return bytes;
     char buffer[4096];
     DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-    ::CloseHandle(file);
+    while (::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
+      bytes.append(buffer, read);
     return bytes;
   }
   bool IniExists() const { return ::GetFileAttributesW(ini_.c_str()) != INVALID_FILE_ATTRIBUTES; }
   void WriteIni(const std::string& bytes) {
-    const HANDLE file = ::CreateFileW(ini_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const win::UniqueFile file(
+        ::CreateFileW(ini_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    ::CloseHandle(file);
+    ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   }
   bool CloseAndWait() {
     ::PostMessageW(window_, WM_CLOSE, 0, 0);

@@ -14,16 +14,6 @@ using text_tool::Ctl;
 // "宋体" in the code page, as the settings file holds it.
 constexpr char kSongTi[] = "\xCB\xCE\xCC\xE5";
 
-void PutOnClipboard(const std::wstring& text) {
-  ASSERT_TRUE(::OpenClipboard(nullptr));
-  ::EmptyClipboard();
-  const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::memcpy(::GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  ::GlobalUnlock(memory);
-  ::SetClipboardData(CF_UNICODETEXT, memory);
-  ::CloseClipboard();
-}
-
 TEST_F(ScrivletTest, FirstStartThenCloseWritesAllNineLines) {
   ASSERT_TRUE(Start());
   RECT client{};
@@ -131,7 +121,7 @@ TEST_F(ScrivletTest, CountBoxesRefuseLettersAndCtrlV) {
   TypeText(L"a -x");
   TypeText(L"7");
   ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::Text10) == L"17"; }));
-  PutOnClipboard(L"99");
+  SetClipboardText(L"99");
   PressKey('V', {VK_CONTROL});
   TypeText(L"4");
   ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::Text10) == L"174"; }));
