@@ -555,8 +555,6 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
   const auto number = [&](long long i) {
     return FormatNumber(first + sign * static_cast<double>(i) * static_cast<double>(s));
   };
-  // The pieces in the order they read from top to bottom.
-  std::vector<std::u16string> pieces;
   std::u16string out;
   if (after) {
     out.append(editor);

@@ -77,17 +77,10 @@ class TextTool {
 
   bool havesave() const { return havesave_; }
   const std::u16string& undo_text() const { return undo_text_; }
-  const std::u16string& redo_text() const { return redo_text_; }
-  bool undo_enabled() const { return undo_enabled_; }
-  bool redo_enabled() const { return redo_enabled_; }
   bool auto_max() const { return auto_max_; }
   const EditorFont& font() const { return font_; }
   OleColour fore_color() const { return fore_color_; }
   const LayoutMemory& layout() const { return layout_; }
-  Colour ad_colour() const { return ad_colour_; }
-  const TwipRect& Rect(Ctl id) const { return rects_[static_cast<size_t>(id)]; }
-  const std::u16string& last_save_dir() const { return last_save_dir_; }
-  Ctl visible_panel() const { return visible_panel_; }
 
  private:
   bool SettingsBesideProgram() const;

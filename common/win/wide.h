@@ -13,8 +13,5 @@ inline std::wstring ToWide(std::u16string_view text) {
 inline std::u16string FromWide(std::wstring_view text) {
   return std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.size());
 }
-inline const wchar_t* WidePtr(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 }  // namespace norvella::win

@@ -109,8 +109,8 @@ class FakeNoteView final : public NoteView {
     procedure_installed = false;
     log.push_back("RestoreCommandProcedure");
   }
-  void ShowMessage(std::u16string_view text, std::u16string_view caption) override {
-    messages.push_back(std::u16string(caption) + u": " + std::u16string(text));
+  void ShowMessage(std::u16string_view message, std::u16string_view caption) override {
+    messages.push_back(std::u16string(caption) + u": " + std::u16string(message));
   }
   void StartTimer(NoteTimer t) override {
     timers.insert(t);
