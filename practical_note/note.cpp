@@ -27,7 +27,7 @@ PracticalNote::PracticalNote(NoteView& view, NoteServices services, Toast& toast
       services_(std::move(services)),
       toast_(toast),
       strip_(DesignStrip()),
-      text_box_{kTextLeft, kTextTopStripShown, 3550, 1110} {}
+      text_box_{kDesignTextBox} {}
 
 bool PracticalNote::RememberText() const {
   return OnOnlyIfYes(ReadKey(services_.store, practical_key::kRememberText));

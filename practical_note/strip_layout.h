@@ -17,6 +17,8 @@ inline constexpr int kTextTopStripShown = 360;
 inline constexpr int kTextTopStripCovered = 30;
 inline constexpr int kFullStripWidth = 3800;
 inline constexpr int kNarrowStripWidth = 1200;
+// The text box as the note is designed, below the strip, before the first layout.
+inline constexpr TwipRect kDesignTextBox{kTextLeft, kTextTopStripShown, 3550, 1110};
 
 // The text box's height for a window of `height` twips: the strip is covered when its top is 30.
 constexpr int TextBoxHeight(int text_top, int height) {

@@ -22,12 +22,7 @@ using norvella::win::ToWide;
 
 constexpr wchar_t kClassName[] = L"Scrivlet.Form1";
 constexpr wchar_t kPanelClassName[] = L"Scrivlet.Frame";
-constexpr int kFirstControlId = 100;
-constexpr UINT kFirstCommandId = 1000;
 constexpr UINT_PTR kTimerId = 1;
-
-UINT CommandId(Command c) { return kFirstCommandId + static_cast<UINT>(c); }
-int ControlId(Ctl id) { return kFirstControlId + static_cast<int>(id); }
 
 // The frame of a panel: an etched line with its caption in the colour of active title bars. It
 // hands its children's notifications on to the window.

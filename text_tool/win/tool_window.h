@@ -12,6 +12,7 @@
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 #include "text_tool/tool.h"
+#include "text_tool/win/control_ids.h"
 
 namespace norvella::text_tool::win {
 

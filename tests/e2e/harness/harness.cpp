@@ -79,6 +79,10 @@ std::wstring DistPath(std::wstring_view file) {
   return path;
 }
 
+std::wstring DistPath(suite::Program program) {
+  return DistPath(win::ToWide(suite::FileName(program)));
+}
+
 Program Program::Start(const std::wstring& exe, const std::wstring& working_folder) {
   Program program;
   STARTUPINFOW si{};

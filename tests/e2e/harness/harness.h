@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "common/geometry.h"
+#include "common/suite_layout.h"
 #include "common/win/handles.h"
 #include "common/win/registry_settings_store.h"
 
@@ -22,6 +23,8 @@ inline constexpr auto kDefaultTimeout = 5000ms;
 
 // A Windows path for a file of the programs' folder (dist/), from NORVELLA_DIST.
 std::wstring DistPath(std::wstring_view file);
+// The program's file there.
+std::wstring DistPath(suite::Program program);
 // "Z:\..." for a path of the Unix side.
 std::wstring WindowsPathOf(std::string_view unix_path);
 

@@ -266,7 +266,7 @@ TEST_F(Desk, AddOpensASecondNoteBesideThisOne) {
 
 TEST_F(Desk, AMissingProgramIsReportedInTheToast) {
   ASSERT_NO_FATAL_FAILURE(StartWithText(u""));
-  ASSERT_EQ(::GetFileAttributesW(DistPath(L"NVGuide.exe").c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(::GetFileAttributesW(DistPath(suite::Program::Hub).c_str()), INVALID_FILE_ATTRIBUTES);
   ClickAt(Button(strip::kHub));
   EXPECT_TRUE(WaitUntil([&] { return ToastMessage() == L"打开组件失败。"; }));
   EXPECT_TRUE(program_.Running());

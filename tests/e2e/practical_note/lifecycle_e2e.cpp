@@ -14,7 +14,7 @@ constexpr int kCentredTopPx = 334;
 using Lifecycle = PracticalNoteTest;
 
 TEST_F(Lifecycle, FirstRunShowsTheToastThenTheNote) {
-  program_ = Program::Start(DistPath(L"NorvellaB.exe"));
+  program_ = Program::Start(DistPath(suite::Program::PracticalNote));
   ASSERT_TRUE(program_.started());
   HWND toast = nullptr;
   WindowState toast_at_first_sight;

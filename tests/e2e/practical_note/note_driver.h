@@ -54,7 +54,7 @@ class PracticalNoteTest : public ::testing::Test {
   // Starts NorvellaB and waits for its note window.
   HWND StartNote() {
     ParkPointer();
-    program_ = Program::Start(DistPath(L"NorvellaB.exe"));
+    program_ = Program::Start(DistPath(suite::Program::PracticalNote));
     EXPECT_TRUE(program_.started());
     note_ = WaitForWindow(program_.pid(), kNoteTitle);
     EXPECT_NE(note_, nullptr) << "the note window did not appear";

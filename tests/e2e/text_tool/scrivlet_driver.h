@@ -5,16 +5,19 @@
 
 #include <string>
 
+#include "common/win/wide.h"
 #include "tests/e2e/harness/harness.h"
 #include "text_tool/controls.h"
+#include "text_tool/texts.h"
 #include "text_tool/tool_view.h"
+#include "text_tool/win/control_ids.h"
 
 namespace norvella::e2e {
 
 inline constexpr wchar_t kScrivletTitle[] = L"Scrivlet - Scrivlet";
 
-inline int ControlIdOf(text_tool::Ctl id) { return 100 + static_cast<int>(id); }
-inline WPARAM CommandIdOf(text_tool::Command c) { return 1000 + static_cast<WPARAM>(c); }
+inline int ControlIdOf(text_tool::Ctl id) { return text_tool::win::ControlId(id); }
+inline WPARAM CommandIdOf(text_tool::Command c) { return text_tool::win::CommandId(c); }
 
 class ScrivletTest : public ::testing::Test {
  protected:
@@ -23,10 +26,10 @@ class ScrivletTest : public ::testing::Test {
     ::GetTempPathW(MAX_PATH, temp);
     folder_ = std::wstring(temp) + L"scrivlet-e2e";
     ::CreateDirectoryW(folder_.c_str(), nullptr);
-    exe_ = folder_ + L"\\Scrivlet.exe";
-    ini_ = folder_ + L"\\Scrivlet.ini";
+    exe_ = folder_ + L'\\' + win::ToWide(suite::FileName(suite::Program::TextTool));
+    ini_ = folder_ + L'\\' + win::ToWide(text_tool::text::kSettingsFile);
     ::DeleteFileW(ini_.c_str());
-    ASSERT_TRUE(::CopyFileW(DistPath(L"Scrivlet.exe").c_str(), exe_.c_str(), FALSE));
+    ASSERT_TRUE(::CopyFileW(DistPath(suite::Program::TextTool).c_str(), exe_.c_str(), FALSE));
   }
   void TearDown() override {
     program_.Kill();

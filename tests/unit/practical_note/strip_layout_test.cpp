@@ -8,7 +8,7 @@ namespace {
 
 struct Laid {
   Strip strip = DesignStrip();
-  TwipRect text_box{kTextLeft, kTextTopStripShown, 3550, 1110};
+  TwipRect text_box = kDesignTextBox;
 };
 
 Laid LayOut(TwipSize window, int text_top = kTextTopStripShown, Toggles toggles = {true, true, true}) {
