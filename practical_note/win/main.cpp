@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/win/registry_settings_store.h"
+#include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
 #include "common/win/win32_file_system.h"
 #include "common/win/win32_services.h"
@@ -23,12 +24,15 @@ class NoteProgram {
 
   bool Start() {
     if (!toast_.Create()) return false;
+    norvella::win::StartMark("toast created");
     ::ShowWindow(toast_.hwnd(), SW_SHOWNOACTIVATE);
+    norvella::win::StartMark("toast shown");
     return true;
   }
 
  private:
   void StartNote() {
+    norvella::win::StartMark("loading text painted");
     const std::u16string folder = norvella::win::ProgramFolder();
     norvella::practical_note::NoteServices services{
         store_, screen_, clipboard_, keys_, starter_, save_dialog_, files_, codec_, folder,
@@ -40,6 +44,7 @@ class NoteProgram {
     }
     clipboard_.set_owner(note_->hwnd());
     save_dialog_.set_owner(note_->hwnd());
+    norvella::win::StartMark("note window created");
     note_->model().Start();
   }
 
@@ -58,8 +63,10 @@ class NoteProgram {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  norvella::win::StartMark("wWinMain");
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
+  norvella::win::StartMark("common controls");
 
   NoteProgram program;
   if (!program.Start()) return 1;

@@ -10,6 +10,7 @@
 
 #include "common/settings_values.h"
 #include "common/win/dpi.h"
+#include "common/win/start_trace.h"
 #include "common/win/wide.h"
 #include "text_tool/texts.h"
 
@@ -135,6 +136,7 @@ bool ToolWindow::Create() {
   hand_.reset(static_cast<HCURSOR>(::LoadImageW(instance, L"CUR_HAND", IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
   line_brush_.reset(::CreateSolidBrush(::GetSysColor(COLOR_SCROLLBAR)));
   command_picture_ = norvella::win::Picture::Load(L"command1");
+  norvella::win::StartMark("icons, cursor and picture loaded");
   if (!RegisterPanelClass()) return false;
   if (!RegisterOnce({kClassName, CS_DBLCLKS, nullptr, icon_.get(), small_icon_.get()})) return false;
 
@@ -150,6 +152,7 @@ bool ToolWindow::Create() {
   if (!WindowBase::Create(kClassName, ToWide(text::kCaption).c_str(), style, ex_style, bounds, nullptr))
     return false;
   ::SetMenu(hwnd(), menu_);
+  norvella::win::StartMark("window and menus created");
   if (!CreateControls()) return false;
 
   const ACCEL keys[] = {
@@ -388,13 +391,16 @@ void ToolWindow::SetOuterSize(TwipSize size) {
 void ToolWindow::Maximise() { start_maximised_ = true; }
 
 void ToolWindow::Show(TwipPoint origin) {
+  norvella::win::StartMark("settings read, lists chosen, laid out");
   ::SetWindowPos(hwnd(), nullptr, ToPixels(origin.x), ToPixels(origin.y), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   shown_ = true;
   ::ShowWindow(hwnd(), start_maximised_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  norvella::win::StartMark("window shown");
   ::UpdateWindow(hwnd());
   ::SetForegroundWindow(hwnd());
   ::SetFocus(Handle(Ctl::Text1));
+  norvella::win::EndStartTrace("window painted, focus in the editor");
 }
 
 void ToolWindow::PlaceControl(Ctl id, const TwipRect& rect) {
