@@ -429,8 +429,10 @@ void ToolWindow::SetControlText(Ctl id, std::u16string_view text) {
 }
 
 void ToolWindow::SetControlColour(Ctl id, Colour colour) {
+  if (colours_[static_cast<size_t>(id)] == colour.bgr) return;
   colours_[static_cast<size_t>(id)] = colour.bgr;
-  ::InvalidateRect(Handle(id), nullptr, TRUE);
+  // Only the text changes colour: the label paints itself over its background, not erased first.
+  ::InvalidateRect(Handle(id), nullptr, FALSE);
 }
 
 void ToolWindow::SetVisible(Ctl id, bool visible) { ::ShowWindow(Handle(id), visible ? SW_SHOW : SW_HIDE); }
