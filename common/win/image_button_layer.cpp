@@ -9,16 +9,30 @@
 #include "common/win/wide.h"
 
 namespace norvella::win {
+namespace {
+
+// The common controls' library, loaded (in the version the program's manifest asks for) and its
+// tool tip class registered; false when that cannot be done.
+bool LoadToolTipClass() {
+  static const bool loaded = [] {
+    const HMODULE comctl32 = ::LoadLibraryW(L"comctl32.dll");  // stays loaded
+    if (!comctl32) return false;
+    const auto init = reinterpret_cast<decltype(&::InitCommonControlsEx)>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(comctl32, "InitCommonControlsEx")));
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    return init && init(&classes);
+  }();
+  return loaded;
+}
+
+}  // namespace
 
 bool ImageButtonLayer::Create(HWND window) {
   window_ = window;
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   // The cursor as drawn, 32 by 32: asking for the system's cursor size would stretch it.
-  hand_.reset(static_cast<HCURSOR>(::LoadImageW(instance, L"CUR_HAND", IMAGE_CURSOR, 0, 0, 0)));
-  tool_tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0, window,
-                                 nullptr, instance, nullptr);
-  return tool_tips_ != nullptr;
+  hand_.reset(static_cast<HCURSOR>(
+      ::LoadImageW(::GetModuleHandleW(nullptr), L"CUR_HAND", IMAGE_CURSOR, 0, 0, 0)));
+  return true;
 }
 
 void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::wstring_view normal,
@@ -41,7 +55,19 @@ void ImageButtonLayer::Paint(HDC dc) const {
 }
 
 void ImageButtonLayer::UpdateToolTips() {
-  if (!tool_tips_) return;
+  if (!tool_tips_) {
+    bool wanted = false;
+    for (int id = 0; id < buttons_.size() && !wanted; ++id) {
+      const ImageButton& b = buttons_[id];
+      wanted = b.enabled && b.ReactiveVisible() && !b.tool_tip.empty();
+    }
+    if (!wanted || !LoadToolTipClass()) return;
+    tool_tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0, window_,
+                                   nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (!tool_tips_) return;
+    tools_ = 0;
+  }
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.hwnd = window_;

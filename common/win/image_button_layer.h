@@ -21,8 +21,10 @@ class ImageButtonLayer {
   ImageButtonLayer(const ImageButtonLayer&) = delete;
   ImageButtonLayer& operator=(const ImageButtonLayer&) = delete;
 
-  // Creates the tool tip control of the window that paints the buttons and loads the hand cursor
-  // ("CUR_HAND") when the program carries one.
+  // Takes the window that paints the buttons and loads the hand cursor ("CUR_HAND") when the
+  // program carries one. The tool tip control comes with the first tool tip that shows: the
+  // common controls it needs cost a program that is only started and left alone ~3 MB and a few
+  // milliseconds under Wine.
   bool Create(HWND window);
 
   // The pictures of a button, by the names the asset build gave them ("Image1", "Image2").
@@ -52,7 +54,7 @@ class ImageButtonLayer {
   const ImageButtonSet& buttons_;
   std::vector<Pictures> pictures_;
   HWND window_ = nullptr;
-  HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it
+  HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it; made when first wanted
   int tools_ = 0;             // tools added last time
   UniqueCursor hand_;
 };

@@ -1,7 +1,6 @@
 // NorvellaB: the practical-edition sticky note. The toast window comes first; its first showing
 // creates the note window, whose start sequence shows the note and fades the toast out.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <memory>
 
@@ -63,10 +62,8 @@ class NoteProgram {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // No common controls here: the note's only one, the tool tips, loads them when first wanted.
   norvella::win::StartMark("wWinMain");
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  ::InitCommonControlsEx(&controls);
-  norvella::win::StartMark("common controls");
 
   NoteProgram program;
   if (!program.Start()) return 1;
