@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/win/dpi.h"
+#include "common/win/library.h"
 #include "common/win/wide.h"
 
 namespace norvella::win {
@@ -15,10 +16,8 @@ namespace {
 // tool tip class registered; false when that cannot be done.
 bool LoadToolTipClass() {
   static const bool loaded = [] {
-    const HMODULE comctl32 = ::LoadLibraryW(L"comctl32.dll");  // stays loaded
-    if (!comctl32) return false;
-    const auto init = reinterpret_cast<decltype(&::InitCommonControlsEx)>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(comctl32, "InitCommonControlsEx")));
+    const auto init =
+        LibraryFunction<decltype(&::InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     return init && init(&classes);
   }();

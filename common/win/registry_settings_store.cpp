@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/win/handles.h"
+#include "common/win/library.h"
 #include "common/win/wide.h"
 
 namespace norvella::win {
@@ -73,12 +74,8 @@ bool RegistrySettingsStore::RemoveSetting(std::u16string_view section, std::u16s
 bool RegistrySettingsStore::RemoveAllSettings() {
   // shlwapi (and the shell core it brings) only for this, which the notes never do: not loaded
   // at every start.
-  static const auto delete_key = []() -> decltype(&::SHDeleteKeyW) {
-    const HMODULE shlwapi = ::LoadLibraryW(L"shlwapi.dll");  // stays loaded
-    if (!shlwapi) return nullptr;
-    return reinterpret_cast<decltype(&::SHDeleteKeyW)>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(shlwapi, "SHDeleteKeyW")));
-  }();
+  static const auto delete_key =
+      LibraryFunction<decltype(&::SHDeleteKeyW)>(L"shlwapi.dll", "SHDeleteKeyW");
   if (!delete_key) return false;
   const DWORD rc = delete_key(HKEY_CURRENT_USER, kSettingsRoot);
   return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;

@@ -10,6 +10,7 @@
 
 #include "common/settings_values.h"
 #include "common/win/dpi.h"
+#include "common/win/library.h"
 #include "common/win/start_trace.h"
 #include "common/win/wide.h"
 #include "text_tool/texts.h"
@@ -523,7 +524,10 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
   dialog.nSizeMin = 8;
   dialog.nSizeMax = 72;
   dialog.rgbColors = colour.bgr;
-  if (!::ChooseFontW(&dialog)) return std::nullopt;
+  // comdlg32 (and the printing libraries it imports) only for the dialog, not at every start.
+  static const auto choose_font = norvella::win::LibraryFunction<decltype(&::ChooseFontW)>(
+      L"comdlg32.dll", "ChooseFontW");
+  if (!choose_font || !choose_font(&dialog)) return std::nullopt;
   FontChoice choice;
   choice.font.face = FromWide(logical.lfFaceName);
   choice.font.italic = logical.lfItalic != 0;
