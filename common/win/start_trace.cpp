@@ -43,25 +43,31 @@ std::unique_ptr<Trace>& Current() {
   return trace;
 }
 
-void Record(Trace& trace, const char* name) {
-  LARGE_INTEGER now{};
-  ::QueryPerformanceCounter(&now);
+void Record(Trace& trace, LARGE_INTEGER now, const char* name) {
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
   if (trace.memory_info) trace.memory_info(::GetCurrentProcess(), &counters, sizeof counters);
   trace.marks.push_back({now.QuadPart, counters.WorkingSetSize, name});
 }
 
+LARGE_INTEGER Now() {
+  LARGE_INTEGER now{};
+  ::QueryPerformanceCounter(&now);
+  return now;
+}
+
 }  // namespace
 
 void StartMark(const char* name) {
-  if (const std::unique_ptr<Trace>& trace = Current()) Record(*trace, name);
+  const LARGE_INTEGER now = Now();  // before the first mark sets the trace up
+  if (const std::unique_ptr<Trace>& trace = Current()) Record(*trace, now, name);
 }
 
 void EndStartTrace(const char* name) {
+  const LARGE_INTEGER now = Now();
   std::unique_ptr<Trace>& trace = Current();
   if (!trace) return;
-  Record(*trace, name);
+  Record(*trace, now, name);
   LARGE_INTEGER frequency{};
   ::QueryPerformanceFrequency(&frequency);
   std::string text;

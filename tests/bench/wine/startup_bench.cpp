@@ -186,6 +186,7 @@ std::string LoadAverage() {
 struct Program {
   std::string label;
   std::wstring exe;
+  std::wstring arguments;
   std::wstring title;             // the window that counts as started
   std::function<void()> prepare;  // before every start
   bool traced = false;            // records its start steps (a program of the suite)
@@ -204,16 +205,15 @@ struct Sample {
 };
 
 struct FindData {
-  DWORD pid;
   const wchar_t* title;
   bool found = false;
 };
 
+// Over the windows of the program's main thread only: every question about a window of another
+// process is a call to the Wine server, which the starting program waits for too.
 BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lparam) {
   auto* data = reinterpret_cast<FindData*>(lparam);
-  DWORD pid = 0;
-  ::GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != data->pid || !::IsWindowVisible(hwnd)) return TRUE;
+  if (!::IsWindowVisible(hwnd)) return TRUE;
   wchar_t title[128] = {};
   ::GetWindowTextW(hwnd, title, 128);
   if (wcscmp(title, data->title) != 0) return TRUE;
@@ -230,6 +230,7 @@ class Started {
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     std::wstring command = L"\"" + program.exe + L"\"";
+    if (!program.arguments.empty()) command += L" " + program.arguments;
     const std::wstring folder = program.exe.substr(0, program.exe.find_last_of(L'\\'));
     start_ = Counter();
     const BOOL ok = ::CreateProcessW(program.exe.c_str(), command.data(), nullptr, nullptr, FALSE,
@@ -241,10 +242,10 @@ class Started {
     }
     process_.reset(pi.hProcess);
     ::CloseHandle(pi.hThread);
-    FindData data{pi.dwProcessId, program.title.c_str()};
+    FindData data{program.title.c_str()};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!data.found) {
-      ::EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&data));
+      ::EnumThreadWindows(pi.dwThreadId, FindVisible, reinterpret_cast<LPARAM>(&data));
       if (data.found) break;
       if (std::chrono::steady_clock::now() > deadline) {
         std::fprintf(stderr, "bench: %s showed no window \"%s\"\n", program.label.c_str(),
@@ -262,6 +263,7 @@ class Started {
   ~Started() {
     ::TerminateProcess(process_.get(), 0);
     ::WaitForSingleObject(process_.get(), 5000);
+    ::Sleep(300);  // the Wine server and the X server finish with it before the next start
   }
 
   HANDLE process() const { return process_.get(); }
@@ -359,7 +361,7 @@ std::vector<Step> ReadTrace(const std::wstring& file, LONGLONG start) {
 // Reports.
 
 struct Figures {
-  double visible = 0, ready = 0, ws = 0, peak = 0;
+  double visible = 0, fastest = 0, ready = 0, ws = 0, peak = 0;
 };
 
 Figures Summarise(const Program& p, const std::vector<Sample>& samples) {
@@ -370,8 +372,9 @@ Figures Summarise(const Program& p, const std::vector<Sample>& samples) {
     ws.push_back(s.working_set_mb);
     peak.push_back(s.peak_mb);
   }
-  Figures f{Median(visible), Median(ready), Median(ws), Median(peak)};
-  std::printf("  %-34s %7.1f ms (%6.1f-%6.1f) %8.1f ms %8.1f MB %7.1f MB\n", p.label.c_str(),
+  Figures f{Median(visible), *std::min_element(visible.begin(), visible.end()), Median(ready),
+            Median(ws), Median(peak)};
+  std::printf("  %-36s %7.1f ms (%6.1f-%6.1f) %8.1f ms %8.1f MB %7.1f MB\n", p.label.c_str(),
               f.visible, *std::min_element(visible.begin(), visible.end()),
               *std::max_element(visible.begin(), visible.end()), f.ready, f.ws, f.peak);
   return f;
@@ -513,19 +516,21 @@ int main(int argc, char** argv) {
   }();
 
   const std::vector<Program> programs = {
-      {"bare layered window", bench_dir + L"\\bare_window.exe", L"BareWindow", nullptr, false},
-      {"NorvellaB, empty store", Dist(L"NorvellaB.exe"), L"NorvellaB",
+      {"bare layered window", bench_dir + L"\\bare_window.exe", L"", L"BareWindow", nullptr, false},
+      {"bare layered window, one CJK line", bench_dir + L"\\bare_window.exe", L"cjk", L"BareWindow",
+       nullptr, false},
+      {"NorvellaB, empty store", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
        [&] { store.RemoveAllSettings(); }, true},
-      {"NorvellaB, 65535-character text", Dist(L"NorvellaB.exe"), L"NorvellaB",
+      {"NorvellaB, 65535-character text", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
        [&] {
          store.RemoveAllSettings();
          store.WriteSetting(u"NorvellaB", u"Text", big_text);
        },
        true},
-      {"Scrivlet", ScrivletCopy(work + L"\\scrivlet"), L"Scrivlet - Scrivlet", nullptr, true},
-      {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"(未命名) - 记事本", nullptr, false},
+      {"Scrivlet", ScrivletCopy(work + L"\\scrivlet"), L"", L"Scrivlet - Scrivlet", nullptr, true},
+      {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
-  enum { kBare, kNote, kNoteBig, kScrivlet, kNotepad };
+  enum { kBare, kBareCjk, kNote, kNoteBig, kScrivlet, kNotepad };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
     return std::make_unique<Started>(p, trace);
@@ -546,20 +551,22 @@ int main(int argc, char** argv) {
       "(min-max),\n"
       "   to the first wait for input; working set and its peak 600 ms after the window shows\n",
       rounds);
-  std::printf("  %-34s %-25s %11s %11s %10s\n", "", "visible", "ready", "working set", "peak");
+  std::printf("  %-36s %-27s %9s %12s %10s\n", "", "visible (fastest-slowest)", "ready",
+              "working set", "peak");
   std::vector<Figures> f;
   for (size_t i = 0; i < programs.size(); ++i) f.push_back(Summarise(programs[i], samples[i]));
-  std::printf(
-      "\n  NorvellaB / bare window: start-up %.2fx (target at most 1.30x), working set %+.1f MB "
-      "(target at most +3.0 MB)\n",
-      f[kNote].visible / f[kBare].visible, f[kNote].ws - f[kBare].ws);
-  std::printf("  NorvellaB, largest text / bare window: start-up %.2fx, working set %+.1f MB\n",
-              f[kNoteBig].visible / f[kBare].visible, f[kNoteBig].ws - f[kBare].ws);
-  std::printf(
-      "  Scrivlet / Notepad: start-up %.2fx (target at most 1.50x), until ready %.2fx, working set "
-      "%+.1f MB\n",
-      f[kScrivlet].visible / f[kNotepad].visible, f[kScrivlet].ready / f[kNotepad].ready,
-      f[kScrivlet].ws - f[kNotepad].ws);
+  const auto compare = [&](int program, int yardstick, const char* targets) {
+    std::printf("  %s / %s: start-up %.2fx (fastest starts %.2fx), working set %+.1f MB%s\n",
+                programs[program].label.c_str(), programs[yardstick].label.c_str(),
+                f[program].visible / f[yardstick].visible,
+                f[program].fastest / f[yardstick].fastest, f[program].ws - f[yardstick].ws,
+                targets);
+  };
+  std::printf("\n");
+  compare(kNote, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
+  compare(kNote, kBareCjk, "");
+  compare(kNoteBig, kBare, "");
+  compare(kScrivlet, kNotepad, "\n    (target: at most 1.50x)");
 
   // 2.: more starts, interleaved, with the programs' own marks.
   std::vector<std::vector<std::vector<Step>>> steps(programs.size());
@@ -609,6 +616,7 @@ int main(int argc, char** argv) {
         "read\n",
         idle_seconds, server);
     for (const Program& p : programs) {
+      if (&p == &programs[kBareCjk]) continue;  // idles as the bare window does
       auto started = run(p);
       const int pid = UnixPidOf(ExeName(p));
       const auto own_cpu = [&] { return pid ? UnixCpuSeconds(pid) : started->CpuSeconds(); };
@@ -617,7 +625,7 @@ int main(int argc, char** argv) {
       ::Sleep(static_cast<DWORD>(idle_seconds) * 1000);
       const double own = own_cpu() - own0;
       const double by_server = server ? UnixCpuSeconds(server) - server0 : 0;
-      std::printf("  %-34s own %5.2f s (%4.1f %% of a core), Wine server %5.2f s (%4.1f %%)\n",
+      std::printf("  %-36s own %5.2f s (%4.1f %% of a core), Wine server %5.2f s (%4.1f %%)\n",
                   p.label.c_str(), own, own * 100 / idle_seconds, by_server,
                   by_server * 100 / idle_seconds);
     }
