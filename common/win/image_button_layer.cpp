@@ -39,8 +39,14 @@ void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::wstring_view norm
   if (id < 0) return;
   if (pictures_.size() <= static_cast<size_t>(id)) pictures_.resize(static_cast<size_t>(id) + 1);
   Pictures& p = pictures_[static_cast<size_t>(id)];
-  p.normal = normal.empty() ? std::nullopt : Picture::Load(normal);
-  p.hot = hot.empty() ? std::nullopt : Picture::Load(hot);
+  p.normal = LatePicture{std::wstring(normal), std::nullopt, false};
+  p.hot = LatePicture{std::wstring(hot), std::nullopt, false};
+}
+
+const Picture* ImageButtonLayer::LatePicture::Get() const {
+  if (!loaded && !name.empty()) picture = Picture::Load(name);
+  loaded = true;
+  return picture ? &*picture : nullptr;
 }
 
 void ImageButtonLayer::Paint(HDC dc) const {
@@ -48,8 +54,10 @@ void ImageButtonLayer::Paint(HDC dc) const {
   for (int id = 0; id < count; ++id) {
     const ImageButton& b = buttons_[id];
     const Pictures& p = pictures_[static_cast<size_t>(id)];
-    if (b.normal_visible && p.normal) p.normal->Draw(dc, ToPixelRect(b.NormalRect()));
-    if (b.hot_visible && p.hot) p.hot->Draw(dc, ToPixelRect(b.HotRect()));
+    if (const Picture* normal = b.normal_visible ? p.normal.Get() : nullptr)
+      normal->Draw(dc, ToPixelRect(b.NormalRect()));
+    if (const Picture* hot = b.hot_visible ? p.hot.Get() : nullptr)
+      hot->Draw(dc, ToPixelRect(b.HotRect()));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,8 @@ class ImageButtonLayer {
   bool Create(HWND window);
 
   // The pictures of a button, by the names the asset build gave them ("Image1", "Image2").
-  // A single picture has only a normal one; a button drawn by its page has none.
+  // A single picture has only a normal one; a button drawn by its page has none. Each is decoded
+  // when it first shows: hot twins and hidden buttons may never show.
   void SetPictures(ImageButtonSet::Id id, std::wstring_view normal, std::wstring_view hot = {});
 
   // Draws the pictures that show: the normal picture at its place, the hot one where its press
@@ -46,9 +48,16 @@ class ImageButtonLayer {
   HCURSOR hand() const { return hand_.get(); }
 
  private:
+  // A picture by name, decoded when first drawn.
+  struct LatePicture {
+    std::wstring name;
+    mutable std::optional<Picture> picture;
+    mutable bool loaded = false;
+    const Picture* Get() const;
+  };
   struct Pictures {
-    std::optional<Picture> normal;
-    std::optional<Picture> hot;
+    LatePicture normal;
+    LatePicture hot;
   };
 
   const ImageButtonSet& buttons_;
