@@ -50,6 +50,9 @@ function(norvella_add_program name)
   target_link_libraries(${name} PRIVATE ${P_LIBRARIES} norvella_windows_xp norvella_warnings)
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-municode>)
   target_link_options(${name} PRIVATE -municode -mwindows -static -static-libgcc -static-libstdc++ -s)
+  # Sections at page boundaries in the file too: Wine then maps the program's pages from the file
+  # as Windows does, instead of reading the whole image into private memory at every start.
+  target_link_options(${name} PRIVATE -Wl,--file-alignment,4096)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NORVELLA_DIST_DIR})
 endfunction()
 

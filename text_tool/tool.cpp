@@ -262,9 +262,10 @@ void TextTool::OnTimer() {
       view_.SetOuterSize({std::max(b.width, kMinimumOuterSize.width),
                           std::max(b.height, kMinimumOuterSize.height)});
   }
-  // 3. The character count.
-  view_.SetControlText(Ctl::textlen, std::u16string(text::kCountPrefix) +
-                                         FormatInteger(static_cast<std::int64_t>(view_.EditorLength())));
+  // 3. The character count; written only when it changed, since every write repaints the label.
+  const std::u16string count = std::u16string(text::kCountPrefix) +
+                               FormatInteger(static_cast<std::int64_t>(view_.EditorLength()));
+  if (view_.ControlText(Ctl::textlen) != count) view_.SetControlText(Ctl::textlen, count);
 }
 
 void TextTool::SetItip(std::u16string_view text) { view_.SetControlText(Ctl::itip, text); }

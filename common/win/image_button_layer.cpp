@@ -6,19 +6,32 @@
 #include <string>
 
 #include "common/win/dpi.h"
+#include "common/win/library.h"
 #include "common/win/wide.h"
 
 namespace norvella::win {
+namespace {
+
+// The common controls' library, loaded (in the version the program's manifest asks for) and its
+// tool tip class registered; false when that cannot be done.
+bool LoadToolTipClass() {
+  static const bool loaded = [] {
+    const auto init =
+        LibraryFunction<decltype(&::InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    return init && init(&classes);
+  }();
+  return loaded;
+}
+
+}  // namespace
 
 bool ImageButtonLayer::Create(HWND window) {
   window_ = window;
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   // The cursor as drawn, 32 by 32: asking for the system's cursor size would stretch it.
-  hand_.reset(static_cast<HCURSOR>(::LoadImageW(instance, L"CUR_HAND", IMAGE_CURSOR, 0, 0, 0)));
-  tool_tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0, window,
-                                 nullptr, instance, nullptr);
-  return tool_tips_ != nullptr;
+  hand_.reset(static_cast<HCURSOR>(
+      ::LoadImageW(::GetModuleHandleW(nullptr), L"CUR_HAND", IMAGE_CURSOR, 0, 0, 0)));
+  return true;
 }
 
 void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::wstring_view normal,
@@ -26,8 +39,14 @@ void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::wstring_view norm
   if (id < 0) return;
   if (pictures_.size() <= static_cast<size_t>(id)) pictures_.resize(static_cast<size_t>(id) + 1);
   Pictures& p = pictures_[static_cast<size_t>(id)];
-  p.normal = normal.empty() ? std::nullopt : Picture::Load(normal);
-  p.hot = hot.empty() ? std::nullopt : Picture::Load(hot);
+  p.normal = LatePicture{std::wstring(normal), std::nullopt, false};
+  p.hot = LatePicture{std::wstring(hot), std::nullopt, false};
+}
+
+const Picture* ImageButtonLayer::LatePicture::Get() const {
+  if (!loaded && !name.empty()) picture = Picture::Load(name);
+  loaded = true;
+  return picture ? &*picture : nullptr;
 }
 
 void ImageButtonLayer::SetAreaPicture(int area, std::wstring_view picture) {
@@ -42,8 +61,10 @@ void ImageButtonLayer::Paint(HDC dc) const {
   for (int id = 0; id < count; ++id) {
     const ImageButton& b = buttons_[id];
     const Pictures& p = pictures_[static_cast<size_t>(id)];
-    if (b.normal_visible && p.normal) p.normal->Draw(dc, ToPixelRect(b.NormalRect()));
-    if (b.hot_visible && p.hot) p.hot->Draw(dc, ToPixelRect(b.HotRect()));
+    if (const Picture* normal = b.normal_visible ? p.normal.Get() : nullptr)
+      normal->Draw(dc, ToPixelRect(b.NormalRect()));
+    if (const Picture* hot = b.hot_visible ? p.hot.Get() : nullptr)
+      hot->Draw(dc, ToPixelRect(b.HotRect()));
   }
   const int areas = std::min(buttons_.area_count(), static_cast<int>(area_pictures_.size()));
   for (int id = 0; id < areas; ++id) {
@@ -54,7 +75,19 @@ void ImageButtonLayer::Paint(HDC dc) const {
 }
 
 void ImageButtonLayer::UpdateToolTips() {
-  if (!tool_tips_) return;
+  if (!tool_tips_) {
+    bool wanted = false;
+    for (int id = 0; id < buttons_.size() && !wanted; ++id) {
+      const ImageButton& b = buttons_[id];
+      wanted = b.enabled && b.ReactiveVisible() && !b.tool_tip.empty();
+    }
+    if (!wanted || !LoadToolTipClass()) return;
+    tool_tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0, window_,
+                                   nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (!tool_tips_) return;
+    tools_ = 0;
+  }
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.hwnd = window_;

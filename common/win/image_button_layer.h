@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +22,15 @@ class ImageButtonLayer {
   ImageButtonLayer(const ImageButtonLayer&) = delete;
   ImageButtonLayer& operator=(const ImageButtonLayer&) = delete;
 
-  // Creates the tool tip control of the window that paints the buttons and loads the hand cursor
-  // ("CUR_HAND") when the program carries one.
+  // Takes the window that paints the buttons and loads the hand cursor ("CUR_HAND") when the
+  // program carries one. The tool tip control comes with the first tool tip that shows: the
+  // common controls it needs cost a program that is only started and left alone ~3 MB and a few
+  // milliseconds under Wine.
   bool Create(HWND window);
 
   // The pictures of a button, by the names the asset build gave them ("Image1", "Image2").
-  // A single picture has only a normal one; a button drawn by its page has none.
+  // A single picture has only a normal one; a button drawn by its page has none. Each is decoded
+  // when it first shows: hot twins and hidden buttons may never show.
   void SetPictures(ImageButtonSet::Id id, std::wstring_view normal, std::wstring_view hot = {});
   // The picture of an area; an area without one is drawn by its window, or is part of the
   // background.
@@ -47,16 +51,23 @@ class ImageButtonLayer {
   HCURSOR hand() const { return hand_.get(); }
 
  private:
+  // A picture by name, decoded when first drawn.
+  struct LatePicture {
+    std::wstring name;
+    mutable std::optional<Picture> picture;
+    mutable bool loaded = false;
+    const Picture* Get() const;
+  };
   struct Pictures {
-    std::optional<Picture> normal;
-    std::optional<Picture> hot;
+    LatePicture normal;
+    LatePicture hot;
   };
 
   const ImageButtonSet& buttons_;
   std::vector<Pictures> pictures_;
   std::vector<std::optional<Picture>> area_pictures_;
   HWND window_ = nullptr;
-  HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it
+  HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it; made when first wanted
   int tools_ = 0;             // tools added last time
   UniqueCursor hand_;
 };

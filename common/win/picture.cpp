@@ -180,7 +180,8 @@ void Picture::Draw(HDC dc, const RECT& dest) const {
   const int w = dest.right - dest.left;
   const int h = dest.bottom - dest.top;
   if (w != width_ || h != height_) ::SetStretchBltMode(dc, HALFTONE);
-  ::AlphaBlend(dc, dest.left, dest.top, w, h, source.get(), 0, 0, width_, height_, blend);
+  // gdi32's own entry point (msimg32's AlphaBlend only forwards to it): one library less to load.
+  ::GdiAlphaBlend(dc, dest.left, dest.top, w, h, source.get(), 0, 0, width_, height_, blend);
 }
 
 void Picture::DrawExact(HDC dc, const RECT& dest) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/win/handles.h"
+#include "common/win/library.h"
 #include "common/win/wide.h"
 
 namespace norvella::win {
@@ -71,7 +72,12 @@ bool RegistrySettingsStore::RemoveSetting(std::u16string_view section, std::u16s
 }
 
 bool RegistrySettingsStore::RemoveAllSettings() {
-  const DWORD rc = ::SHDeleteKeyW(HKEY_CURRENT_USER, kSettingsRoot);
+  // shlwapi (and the shell core it brings) only for this, which the notes never do: not loaded
+  // at every start.
+  static const auto delete_key =
+      LibraryFunction<decltype(&::SHDeleteKeyW)>(L"shlwapi.dll", "SHDeleteKeyW");
+  if (!delete_key) return false;
+  const DWORD rc = delete_key(HKEY_CURRENT_USER, kSettingsRoot);
   return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
 }
 

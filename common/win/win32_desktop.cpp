@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/win/handles.h"
+#include "common/win/library.h"
 #include "common/win/wide.h"
 
 namespace norvella::win {
@@ -25,12 +26,8 @@ bool OpenClipboardPatiently(HWND owner) {
 // comdlg32 brings shell32 and the printing libraries with it: loaded when a dialog is first
 // wanted, not at every start of a program that may never show one.
 decltype(&::GetSaveFileNameW) GetSaveFileNameFunction() {
-  static const auto function = []() -> decltype(&::GetSaveFileNameW) {
-    const HMODULE comdlg32 = ::LoadLibraryW(L"comdlg32.dll");  // stays loaded
-    if (!comdlg32) return nullptr;
-    return reinterpret_cast<decltype(&::GetSaveFileNameW)>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(comdlg32, "GetSaveFileNameW")));
-  }();
+  static const auto function =
+      LibraryFunction<decltype(&::GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
   return function;
 }
 

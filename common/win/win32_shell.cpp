@@ -1,10 +1,11 @@
-// GUIDs and the shell, apart from the other services: only programs that use them import COM
-// and shell32 (each DLL a program imports is loaded before it shows anything).
+// GUIDs and the shell, apart from the other services: only programs that use them import COM;
+// shell32 is loaded when an address is first opened.
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "common/win/library.h"
 #include "common/win/wide.h"
 #include "common/win/win32_services.h"
 
@@ -19,9 +20,13 @@ std::u16string Win32GuidSource::NewGuidText() {
 }
 
 bool Win32Shell::OpenAddress(std::u16string_view address, std::u16string_view folder) {
+  // shell32 is large and brings more with it: loaded when an address is first opened.
+  static const auto shell_execute =
+      LibraryFunction<decltype(&::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  if (!shell_execute) return false;
   const std::wstring target = ToWide(address);
   const std::wstring directory = ToWide(folder);
-  const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(
+  const auto result = reinterpret_cast<INT_PTR>(shell_execute(
       nullptr, L"open", target.c_str(), nullptr, directory.empty() ? nullptr : directory.c_str(),
       SW_SHOWNORMAL));
   return result > 32;

@@ -1,11 +1,11 @@
 // NorvellaB: the practical-edition sticky note. The toast window comes first; its first showing
 // creates the note window, whose start sequence shows the note and fades the toast out.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <memory>
 
 #include "common/win/registry_settings_store.h"
+#include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
 #include "common/win/win32_file_system.h"
 #include "common/win/win32_services.h"
@@ -23,12 +23,15 @@ class NoteProgram {
 
   bool Start() {
     if (!toast_.Create()) return false;
+    norvella::win::StartMark("toast created");
     ::ShowWindow(toast_.hwnd(), SW_SHOWNOACTIVATE);
+    norvella::win::StartMark("toast shown");
     return true;
   }
 
  private:
   void StartNote() {
+    norvella::win::StartMark("loading text painted");
     const std::u16string folder = norvella::win::ProgramFolder();
     norvella::practical_note::NoteServices services{
         store_, screen_, clipboard_, keys_, starter_, save_dialog_, files_, codec_, folder,
@@ -40,6 +43,7 @@ class NoteProgram {
     }
     clipboard_.set_owner(note_->hwnd());
     save_dialog_.set_owner(note_->hwnd());
+    norvella::win::StartMark("note window created");
     note_->model().Start();
   }
 
@@ -58,8 +62,8 @@ class NoteProgram {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  ::InitCommonControlsEx(&controls);
+  // No common controls here: the note's only one, the tool tips, loads them when first wanted.
+  norvella::win::StartMark("wWinMain");
 
   NoteProgram program;
   if (!program.Start()) return 1;

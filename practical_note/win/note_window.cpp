@@ -7,6 +7,7 @@
 #include "common/utf.h"
 #include "common/win/dpi.h"
 #include "common/win/mouse.h"
+#include "common/win/start_trace.h"
 #include "common/win/wide.h"
 #include "practical_note/texts.h"
 
@@ -51,7 +52,9 @@ bool NoteWindow::Create() {
     return false;
   const TwipRect box = model_.text_box();
   const RECT r = norvella::win::ToPixelRect(box);
-  text_ = ::CreateWindowExW(0, RichEditClass(), L"",
+  const wchar_t* const rich_edit_class = RichEditClass();
+  norvella::win::StartMark("rich-text library loaded");
+  text_ = ::CreateWindowExW(0, rich_edit_class, L"",
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
                                 ES_WANTRETURN | ES_NOHIDESEL,
                             r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd(),
@@ -61,12 +64,15 @@ bool NoteWindow::Create() {
   ::SendMessageW(text_, EM_SETTEXTMODE, TM_RICHTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
   ::SendMessageW(text_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
   ::SendMessageW(text_, EM_SETEVENTMASK, 0, ENM_KEYEVENTS | ENM_MOUSEEVENTS);
+  norvella::win::StartMark("rich-text box created");
   buttons_.Create(hwnd());
+  norvella::win::StartMark("tool tips created");
   for (int i = 0; i < kButtonCount; ++i) {
     const auto button = static_cast<Button>(i);
     buttons_.SetPictures(Id(button), ToWide(PictureName(button, false)),
                          ToWide(PictureName(button, true)));
   }
+  norvella::win::StartMark("strip pictures decoded");
   return true;
 }
 
@@ -98,6 +104,7 @@ void NoteWindow::SetTopmost(bool topmost) {
 }
 
 void NoteWindow::ShowNote() {
+  norvella::win::StartMark("settings read and applied");
   if (pending_text_) {
     // The box has its font, colours and size by now: the text is laid out once, in them.
     SETTEXTEX set{ST_DEFAULT, 1200};
@@ -105,10 +112,12 @@ void NoteWindow::ShowNote() {
                    reinterpret_cast<LPARAM>(pending_text_->c_str()));
     pending_text_.reset();
     PlaceCaretAtEnd();
+    norvella::win::StartMark("text laid out");
   }
   ::ShowWindow(hwnd(), SW_SHOW);
   ::SetForegroundWindow(hwnd());
   ::SetFocus(text_);
+  norvella::win::StartMark("note shown");
 }
 
 void NoteWindow::BringToFront() {
@@ -334,6 +343,7 @@ void NoteWindow::Paint(HDC dc) const {
     ::FillRect(memory.get(), &r, grip.get());
   }
   ::BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+  norvella::win::EndStartTrace("note painted");
 }
 
 LRESULT NoteWindow::OnTextEvent(const MSGFILTER& filter) {

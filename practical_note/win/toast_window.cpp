@@ -1,5 +1,7 @@
 #include "practical_note/win/toast_window.h"
 
+#include <string>
+
 #include "common/win/dpi.h"
 #include "common/win/wide.h"
 #include "practical_note/texts.h"
@@ -11,6 +13,7 @@ using norvella::win::ToPixels;
 using norvella::win::ToTwips;
 
 constexpr wchar_t kClassName[] = L"NorvellaB.Toast";
+constexpr wchar_t kLabelClassName[] = L"NorvellaB.Label";
 constexpr UINT kFirstShown = WM_APP + 1;
 constexpr int kMessageTop = 30;  // twips
 
@@ -25,13 +28,67 @@ HFONT CreateMessageFont() {
   return ::CreateFontIndirectW(&lf);
 }
 
+// The label `msg`, drawn as a static text control draws itself: its parent's WM_CTLCOLORSTATIC
+// gives the colours and the background brush. A static control would bring the common controls'
+// library, which the manifest makes the home of the standard controls, into every start.
+LRESULT CALLBACK LabelProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SETFONT:
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(wparam));
+      if (LOWORD(lparam)) ::InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return ::GetWindowLongPtrW(hwnd, GWLP_USERDATA);
+    case WM_SETTEXT: {
+      const LRESULT result = ::DefWindowProcW(hwnd, message, wparam, lparam);
+      ::InvalidateRect(hwnd, nullptr, TRUE);
+      return result;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // painted with the text
+    case WM_PAINT: {
+      norvella::win::PaintScope paint(hwnd);
+      const HDC dc = paint.dc();
+      RECT r{};
+      ::GetClientRect(hwnd, &r);
+      const auto font = reinterpret_cast<HFONT>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+      norvella::win::SelectedObject selected(
+          dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
+      const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
+          ::GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+          reinterpret_cast<LPARAM>(hwnd)));
+      if (brush) ::FillRect(dc, &r, brush);
+      std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+      const int length = ::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+      ::DrawTextW(dc, text.c_str(), length, &r,
+                  DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+      return 0;
+    }
+  }
+  return ::DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+bool RegisterLabelClass() {
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (::GetClassInfoExW(instance, kLabelClassName, &existing)) return true;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = LabelProcedure;
+  wc.hInstance = instance;
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kLabelClassName;
+  return ::RegisterClassExW(&wc) != 0;
+}
+
 }  // namespace
 
 ToastWindow::ToastWindow(const Screen& screen, std::function<void()> on_first_show)
     : model_(*this, screen), on_first_show_(std::move(on_first_show)) {}
 
 bool ToastWindow::Create() {
-  if (!RegisterOnce({kClassName})) return false;
+  if (!RegisterOnce({kClassName}) || !RegisterLabelClass()) return false;
   font_.reset(CreateMessageFont());
   icon_ = norvella::win::Picture::Load(L"toast");
   const RECT design{0, 0, ToPixels(Toast::kDesignSize.width), ToPixels(Toast::kDesignSize.height)};
@@ -39,9 +96,9 @@ bool ToastWindow::Create() {
                           WS_POPUP | WS_CLIPCHILDREN,
                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, design, nullptr))
     return false;
-  // The label `msg`: a static control that sizes itself to its text.
-  msg_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_LEFT, 0, 0,
-                           0, 0, hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  // The label `msg`, sized to its text.
+  msg_ = ::CreateWindowExW(0, kLabelClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
+                           nullptr, ::GetModuleHandleW(nullptr), nullptr);
   ::SendMessageW(msg_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SetMessage(text::kLoading);
   PlaceMessage(Toast::kDesignMessageLeft);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/random_source.h"
+#include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
 #include "common/win/win32_file_system.h"
 #include "common/win/win32_services.h"
@@ -24,9 +25,12 @@ std::uint64_t ClockSeed() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  norvella::win::StartMark("wWinMain");
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
+  norvella::win::StartMark("common controls");
   const HRESULT com = ::CoInitialize(nullptr);
+  norvella::win::StartMark("COM");
 
   norvella::win::Win32FileSystem files;
   norvella::win::Win32NarrowCodec codec;
@@ -42,6 +46,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         norvella::win::UserDataFolder()});
     if (window.Create()) {
       save_dialog.set_owner(window.hwnd());
+      norvella::win::StartMark("window and controls created");
       window.model().Start();
       MSG msg;
       while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -5,11 +5,14 @@
 #include <imm.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "common/settings_values.h"
 #include "common/win/dpi.h"
+#include "common/win/library.h"
+#include "common/win/start_trace.h"
 #include "common/win/wide.h"
 #include "text_tool/texts.h"
 
@@ -130,6 +133,7 @@ bool ToolWindow::Create() {
   hand_.reset(static_cast<HCURSOR>(::LoadImageW(instance, L"CUR_HAND", IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
   line_brush_.reset(::CreateSolidBrush(::GetSysColor(COLOR_SCROLLBAR)));
   command_picture_ = norvella::win::Picture::Load(L"command1");
+  norvella::win::StartMark("icons, cursor and picture loaded");
   if (!RegisterPanelClass()) return false;
   if (!RegisterOnce({kClassName, CS_DBLCLKS, nullptr, icon_.get(), small_icon_.get()})) return false;
 
@@ -145,7 +149,8 @@ bool ToolWindow::Create() {
   if (!WindowBase::Create(kClassName, ToWide(text::kCaption).c_str(), style, ex_style, bounds, nullptr))
     return false;
   ::SetMenu(hwnd(), menu_);
-  if (!CreateControls()) return false;
+  norvella::win::StartMark("window and menus created");
+  if (!CreateControls(Ctl::Form)) return false;
 
   const ACCEL keys[] = {
       {FCONTROL | FVIRTKEY, 'A', static_cast<WORD>(CommandId(Command::SelectAll))},
@@ -206,19 +211,25 @@ HFONT ToolWindow::FontFor(const FontSpec& font) {
   return owned.get();
 }
 
-bool ToolWindow::CreateControls() {
+bool ToolWindow::CreateControls(Ctl panel) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   Ctl previous_parent = Ctl::Form;
   for (const ControlSpec& spec : DesignControls()) {
     const size_t index = static_cast<size_t>(spec.id);
-    if (spec.colour) colours_[index] = spec.colour->bgr;
+    if (panel == Ctl::Form && spec.colour) colours_[index] = spec.colour->bgr;
     if (spec.kind == Kind::Shape) {
-      shape_ = spec.rect;
+      if (panel == Ctl::Form) shape_ = spec.rect;
       continue;
     }
     const HWND parent = spec.parent == Ctl::Form ? hwnd() : Handle(spec.parent);
     const bool first_in_parent = spec.parent != previous_parent;
     previous_parent = spec.parent;
+    if (panel == Ctl::Form && MadeWhenShown(spec.parent)) {
+      deferred_[index] = DeferredControl{std::u16string(spec.caption), spec.visible, spec.enabled,
+                                         spec.checked, false, -1, spec.max_length};
+      continue;
+    }
+    if (panel != Ctl::Form && spec.parent != panel) continue;
     DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED);
     DWORD ex_style = 0;
     const wchar_t* window_class = L"STATIC";
@@ -296,9 +307,39 @@ bool ToolWindow::CreateControls() {
     if (FiltersKeys(spec.id))
       ::SetWindowSubclass(control, &ToolWindow::KeyFilter, static_cast<UINT_PTR>(spec.id),
                           reinterpret_cast<DWORD_PTR>(this));
+    if (deferred_[index]) ApplyDeferred(spec);
   }
-  FitLinkToText();
+  if (panel == Ctl::Form) FitLinkToText();
   return true;
+}
+
+// The panels hidden at start: their controls are made when the panel first shows. Sixty controls
+// the user may never see were a third of the start under Wine.
+bool ToolWindow::MadeWhenShown(Ctl parent) {
+  return parent != Ctl::Form && Spec(parent).kind == Kind::Frame && !Spec(parent).visible;
+}
+
+// A control just made for its panel takes what the model set while it was a record.
+void ToolWindow::ApplyDeferred(const ControlSpec& spec) {
+  const size_t index = static_cast<size_t>(spec.id);
+  const DeferredControl state = *deferred_[index];
+  deferred_[index].reset();
+  const HWND control = Handle(spec.id);
+  if (state.text != spec.caption) SetControlText(spec.id, state.text);
+  if (state.read_only) SetReadOnly(spec.id, true);
+  if (state.max_length != spec.max_length) SetMaxLength(spec.id, state.max_length);
+  if (state.combo >= 0) SetComboIndex(spec.id, state.combo);
+  if (state.checked != spec.checked) SetChecked(spec.id, state.checked);
+  if (state.enabled != spec.enabled) ::EnableWindow(control, state.enabled);
+  if (state.visible != spec.visible) ::ShowWindow(control, state.visible ? SW_SHOW : SW_HIDE);
+}
+
+void ToolWindow::MakePanel(Ctl panel) {
+  const bool waiting = std::any_of(DesignControls().begin(), DesignControls().end(),
+                                   [&](const ControlSpec& s) {
+                                     return s.parent == panel && deferred_[static_cast<size_t>(s.id)];
+                                   });
+  if (waiting) CreateControls(panel);
 }
 
 // The link `AD` takes the size of its text.
@@ -409,13 +450,16 @@ void ToolWindow::SetOuterSize(TwipSize size) {
 void ToolWindow::Maximise() { start_maximised_ = true; }
 
 void ToolWindow::Show(TwipPoint origin) {
+  norvella::win::StartMark("settings read, lists chosen, laid out");
   ::SetWindowPos(hwnd(), nullptr, ToPixels(origin.x), ToPixels(origin.y), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   shown_ = true;
   ::ShowWindow(hwnd(), start_maximised_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  norvella::win::StartMark("window shown");
   ::UpdateWindow(hwnd());
   ::SetForegroundWindow(hwnd());
   ::SetFocus(Handle(Ctl::Text1));
+  norvella::win::EndStartTrace("window painted, focus in the editor");
 }
 
 void ToolWindow::PlaceControl(Ctl id, const TwipRect& rect) {
@@ -434,9 +478,16 @@ void ToolWindow::PlaceControl(Ctl id, const TwipRect& rect) {
   ::MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
-std::u16string ToolWindow::ControlText(Ctl id) const { return FromWide(TextOf(Handle(id))); }
+std::u16string ToolWindow::ControlText(Ctl id) const {
+  if (const DeferredControl* d = Deferred(id)) return d->text;
+  return FromWide(TextOf(Handle(id)));
+}
 
 void ToolWindow::SetControlText(Ctl id, std::u16string_view text) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->text = std::u16string(text);
+    return;
+  }
   programmatic_ = true;
   ::SetWindowTextW(Handle(id), ToWide(text).c_str());
   programmatic_ = false;
@@ -444,25 +495,68 @@ void ToolWindow::SetControlText(Ctl id, std::u16string_view text) {
 }
 
 void ToolWindow::SetControlColour(Ctl id, Colour colour) {
+  if (colours_[static_cast<size_t>(id)] == colour.bgr) return;
   colours_[static_cast<size_t>(id)] = colour.bgr;
-  ::InvalidateRect(Handle(id), nullptr, TRUE);
+  if (Deferred(id)) return;
+  // Only the text changes colour: the label paints itself over its background, not erased first.
+  ::InvalidateRect(Handle(id), nullptr, FALSE);
 }
 
-void ToolWindow::SetVisible(Ctl id, bool visible) { ::ShowWindow(Handle(id), visible ? SW_SHOW : SW_HIDE); }
-void ToolWindow::SetEnabled(Ctl id, bool enabled) { ::EnableWindow(Handle(id), enabled); }
-bool ToolWindow::Enabled(Ctl id) const { return ::IsWindowEnabled(Handle(id)) != FALSE; }
-void ToolWindow::SetReadOnly(Ctl id, bool read_only) { ::SendMessageW(Handle(id), EM_SETREADONLY, read_only, 0); }
+void ToolWindow::SetVisible(Ctl id, bool visible) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->visible = visible;
+    return;
+  }
+  if (visible && Spec(id).kind == Kind::Frame) MakePanel(id);
+  ::ShowWindow(Handle(id), visible ? SW_SHOW : SW_HIDE);
+}
+void ToolWindow::SetEnabled(Ctl id, bool enabled) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->enabled = enabled;
+    return;
+  }
+  ::EnableWindow(Handle(id), enabled);
+}
+bool ToolWindow::Enabled(Ctl id) const {
+  if (const DeferredControl* d = Deferred(id)) return d->enabled;
+  return ::IsWindowEnabled(Handle(id)) != FALSE;
+}
+void ToolWindow::SetReadOnly(Ctl id, bool read_only) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->read_only = read_only;
+    return;
+  }
+  ::SendMessageW(Handle(id), EM_SETREADONLY, read_only, 0);
+}
 void ToolWindow::SetMaxLength(Ctl id, int length) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->max_length = length;
+    return;
+  }
   ::SendMessageW(Handle(id), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
 bool ToolWindow::Checked(Ctl id) const {
+  if (const DeferredControl* d = Deferred(id)) return d->checked;
   return ::SendMessageW(Handle(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 void ToolWindow::SetChecked(Ctl id, bool checked) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->checked = checked;
+    return;
+  }
   ::SendMessageW(Handle(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
-int ToolWindow::ComboIndex(Ctl id) const { return static_cast<int>(::SendMessageW(Handle(id), CB_GETCURSEL, 0, 0)); }
-void ToolWindow::SetComboIndex(Ctl id, int index) { ::SendMessageW(Handle(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+int ToolWindow::ComboIndex(Ctl id) const {
+  if (const DeferredControl* d = Deferred(id)) return d->combo;
+  return static_cast<int>(::SendMessageW(Handle(id), CB_GETCURSEL, 0, 0));
+}
+void ToolWindow::SetComboIndex(Ctl id, int index) {
+  if (DeferredControl* d = Deferred(id)) {
+    d->combo = index;
+    return;
+  }
+  ::SendMessageW(Handle(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
 
 std::u16string ToolWindow::EditorText() const { return FromWide(TextOf(Handle(Ctl::Text1))); }
 std::size_t ToolWindow::EditorLength() const {
@@ -536,7 +630,10 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
   dialog.nSizeMin = 8;
   dialog.nSizeMax = 72;
   dialog.rgbColors = colour.bgr;
-  if (!::ChooseFontW(&dialog)) return std::nullopt;
+  // comdlg32 (and the printing libraries it imports) only for the dialog, not at every start.
+  static const auto choose_font = norvella::win::LibraryFunction<decltype(&::ChooseFontW)>(
+      L"comdlg32.dll", "ChooseFontW");
+  if (!choose_font || !choose_font(&dialog)) return std::nullopt;
   FontChoice choice;
   choice.font.face = FromWide(logical.lfFaceName);
   choice.font.italic = logical.lfItalic != 0;

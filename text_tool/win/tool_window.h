@@ -64,7 +64,31 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
-  bool CreateControls();
+  // A control of a panel not shown yet, as the model set it; made into a window when the panel
+  // first shows.
+  struct DeferredControl {
+    std::u16string text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    bool read_only = false;
+    int combo = -1;
+    int max_length = 0;
+  };
+
+  // The controls of the window and the panels shown at start (`panel` Form), or of one panel.
+  bool CreateControls(Ctl panel);
+  static bool MadeWhenShown(Ctl parent);
+  void MakePanel(Ctl panel);
+  void ApplyDeferred(const ControlSpec& spec);
+  DeferredControl* Deferred(Ctl id) {
+    auto& d = deferred_[static_cast<size_t>(id)];
+    return d ? &*d : nullptr;
+  }
+  const DeferredControl* Deferred(Ctl id) const {
+    const auto& d = deferred_[static_cast<size_t>(id)];
+    return d ? &*d : nullptr;
+  }
   void CreateMenus();
   HFONT FontFor(const FontSpec& font);
   HWND Handle(Ctl id) const { return handles_[static_cast<size_t>(id)]; }
@@ -78,6 +102,7 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   TextTool model_;
   std::array<HWND, kControlCount> handles_{};
   std::array<std::optional<COLORREF>, kControlCount> colours_{};
+  std::array<std::optional<DeferredControl>, kControlCount> deferred_{};
   std::map<std::wstring, norvella::win::UniqueFont> fonts_;
   norvella::win::UniqueFont editor_font_;
   COLORREF editor_colour_ = 0;

@@ -1,10 +1,41 @@
 // The yardstick of the start-up benchmark: the least a layered, topmost Win32 window program does
-// to show a window of the note's size.
+// to show a window of the note's size. With the argument "cjk" it also draws one line of Chinese
+// text, the note's loading text in the toast's font: under Wine the pages of the CJK font that
+// one line touches are a megabyte of working set, which every program that shows Chinese pays.
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+#include <cwchar>
+
+namespace {
+
+bool draw_line = false;
+
+LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_PAINT && draw_line) {
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(hwnd, &paint);
+    LOGFONTW lf{};
+    lf.lfHeight = -::MulDiv(105, ::GetDeviceCaps(dc, LOGPIXELSY), 720);  // 10.5 pt
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::wcscpy(lf.lfFaceName, L"微软雅黑");
+    const HFONT font = ::CreateFontIndirectW(&lf);
+    const HGDIOBJ previous = ::SelectObject(dc, font);
+    const wchar_t text[] = L"便利贴正在加载中 ...";
+    ::TextOutW(dc, 34, 4, text, static_cast<int>(std::wcslen(text)));
+    ::SelectObject(dc, previous);
+    ::DeleteObject(font);
+    ::EndPaint(hwnd, &paint);
+    return 0;
+  }
+  return ::DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
+  draw_line = std::wcscmp(command_line, L"cjk") == 0;
   WNDCLASSW wc{};
-  wc.lpfnWndProc = DefWindowProcW;
+  wc.lpfnWndProc = Procedure;
   wc.hInstance = instance;
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = L"BareWindow";

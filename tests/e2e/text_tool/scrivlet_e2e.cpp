@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/random_source.h"
+#include "common/win/wide.h"
+#include "common/win/win32_services.h"
 #include "tests/e2e/text_tool/scrivlet_driver.h"
+#include "tests/support/desktop_fakes.h"
+#include "tests/support/fake_guid_source.h"
+#include "tests/support/fake_screen.h"
+#include "tests/support/fake_shell.h"
+#include "tests/support/memory_file_system.h"
+#include "tests/unit/text_tool/fake_view.h"
 
 namespace norvella::e2e {
 namespace {
@@ -249,6 +258,63 @@ TEST_F(ScrivletTest, ExitWithUnsavedTextAsksAndCancelKeepsTheProgram) {
   ::PostMessageW(question, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(program_.WaitForExit());
   EXPECT_FALSE(IniExists());  // leaving through the menu writes no settings
+}
+
+// The controls of a panel come up as the model left them at start, whenever the panel first
+// shows: the model's start, run against the window double of the unit tests, says what each
+// control of each panel must show.
+TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
+  norvella::testing::MemoryFileSystem files;
+  win::Win32NarrowCodec codec;
+  SeededRandom random{1};
+  norvella::testing::FakeGuidSource guids;
+  norvella::testing::FakeShell shell;
+  norvella::testing::FakeSaveDialog save_dialog;
+  norvella::testing::FakeScreen screen;
+  text_tool::testing::FakeToolView expected;
+  text_tool::TextTool model(expected, text_tool::Services{files, codec, random, guids, shell,
+                                                          save_dialog, screen, u"C:\\Tools"});
+  expected.tool = &model;
+  model.Start();
+
+  ASSERT_TRUE(Start());
+  const std::pair<Ctl, Ctl> panels[] = {
+      {Ctl::Option1, Ctl::Frame1}, {Ctl::Option2, Ctl::Frame2}, {Ctl::Option3, Ctl::Frame3},
+      {Ctl::Option10, Ctl::Frame7}, {Ctl::Option4, Ctl::Frame4}, {Ctl::Option5, Ctl::Frame5},
+      {Ctl::Option6, Ctl::Frame6}};
+  for (const auto& [option, panel] : panels) {
+    ASSERT_TRUE(Activate(window_));
+    ClickOn(option);
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(Control(panel)) != FALSE; }));
+    for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
+      if (spec.parent != panel || spec.kind == text_tool::Kind::Line) continue;
+      const text_tool::testing::FakeControl& want = expected[spec.id];
+      const HWND control = Control(spec.id);
+      ASSERT_NE(control, nullptr) << "control " << static_cast<int>(spec.id);
+      SCOPED_TRACE(::testing::Message() << "control " << static_cast<int>(spec.id));
+      EXPECT_EQ(::IsWindowVisible(control) != FALSE, want.visible);
+      EXPECT_EQ(::IsWindowEnabled(control) != FALSE, want.enabled);
+      switch (spec.kind) {
+        case text_tool::Kind::Combo:
+          EXPECT_EQ(::SendMessageW(control, CB_GETCURSEL, 0, 0), want.combo);
+          break;
+        case text_tool::Kind::Check:
+        case text_tool::Kind::Option:
+          EXPECT_EQ(::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED, want.checked);
+          break;
+        case text_tool::Kind::Edit:
+        case text_tool::Kind::Memo:
+          EXPECT_EQ(WindowText(control), win::ToWide(want.text));
+          EXPECT_EQ((::GetWindowLongW(control, GWL_STYLE) & ES_READONLY) != 0, want.read_only);
+          EXPECT_EQ(::SendMessageW(control, EM_GETLIMITTEXT, 0, 0),
+                    want.max_length > 0 ? want.max_length : 0x7FFFFFFE);
+          break;
+        default:
+          EXPECT_EQ(WindowText(control), win::ToWide(want.text));
+          break;
+      }
+    }
+  }
 }
 
 // Each panel run once with F5 and undone, with a screenshot of the panel.

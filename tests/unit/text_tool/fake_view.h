@@ -54,6 +54,7 @@ class FakeToolView final : public ToolView {
   bool caret_at_end = false;
   bool whole_editor_selected = false;
   int place_calls = 0;
+  std::map<Ctl, int> text_writes;  // SetControlText calls by control
 
   // Scripted answers of the dialogs, and what they were asked.
   std::optional<FontChoice> font_choice;
@@ -91,7 +92,10 @@ class FakeToolView final : public ToolView {
     ++place_calls;
   }
   std::u16string ControlText(Ctl id) const override { return controls.at(id).text; }
-  void SetControlText(Ctl id, std::u16string_view text) override { controls[id].text = std::u16string(text); }
+  void SetControlText(Ctl id, std::u16string_view text) override {
+    controls[id].text = std::u16string(text);
+    ++text_writes[id];
+  }
   void SetControlColour(Ctl id, Colour colour) override { controls[id].colour = colour; }
   void SetVisible(Ctl id, bool visible) override { controls[id].visible = visible; }
   void SetEnabled(Ctl id, bool enabled) override { controls[id].enabled = enabled; }

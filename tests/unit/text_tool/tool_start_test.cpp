@@ -331,5 +331,20 @@ TEST_F(StartTest, TimerCyclesTheLinkColourKeepsTheMinimumSizeAndCounts) {
   EXPECT_EQ(view.bounds.Size(), (TwipSize{9000, 6000}));
 }
 
+// The count is written when it changes, not on every tick: each write repaints the label.
+TEST_F(StartTest, TimerWritesTheCountOnlyWhenItChanges) {
+  tool.Start();
+  tool.OnTimer();
+  ASSERT_EQ(view[Ctl::textlen].text, u"字符数量(包括回车)：0");
+  const int writes = view.text_writes[Ctl::textlen];
+  for (int i = 0; i < 3; ++i) tool.OnTimer();
+  EXPECT_EQ(view.text_writes[Ctl::textlen], writes);
+
+  Type(u"ab");
+  tool.OnTimer();
+  EXPECT_EQ(view[Ctl::textlen].text, u"字符数量(包括回车)：2");
+  EXPECT_EQ(view.text_writes[Ctl::textlen], writes + 1);
+}
+
 }  // namespace
 }  // namespace norvella::text_tool::testing
