@@ -8,6 +8,7 @@
 
 #include "common/colour.h"
 #include "common/geometry.h"
+#include "common/timer_set.h"
 
 namespace norvella::practical_note {
 
@@ -24,12 +25,11 @@ constexpr int IntervalMs(NoteTimer timer) {
 }
 
 // The id the window gives each timer: 1 to 4.
-constexpr std::uintptr_t TimerId(NoteTimer timer) { return static_cast<std::uintptr_t>(timer) + 1; }
+constexpr std::uintptr_t TimerId(NoteTimer timer) { return TimerIdOf(timer); }
 // The timer a window timer id names; nothing for an id the window did not set (any process can
 // post a timer message with any id).
 constexpr std::optional<NoteTimer> NoteTimerOfId(std::uintptr_t id) {
-  if (id < TimerId(NoteTimer::Save) || id > TimerId(NoteTimer::Alpha)) return std::nullopt;
-  return static_cast<NoteTimer>(id - 1);
+  return TimerOfId<NoteTimer, NoteTimer::Alpha>(id);
 }
 
 struct NoteFont {

@@ -8,6 +8,7 @@
 
 #include "common/colour.h"
 #include "common/geometry.h"
+#include "common/timer_set.h"
 
 namespace norvella {
 class Screen;
@@ -27,14 +28,11 @@ constexpr int IntervalMs(ToastTimer timer) {
 }
 
 // The id the toast window gives each timer: 1 to 3.
-constexpr std::uintptr_t TimerId(ToastTimer timer) {
-  return static_cast<std::uintptr_t>(timer) + 1;
-}
+constexpr std::uintptr_t TimerId(ToastTimer timer) { return TimerIdOf(timer); }
 // The timer a window timer id names; nothing for an id the window did not set (any process can
 // post a timer message with any id).
 constexpr std::optional<ToastTimer> ToastTimerOfId(std::uintptr_t id) {
-  if (id < TimerId(ToastTimer::FadeIn) || id > TimerId(ToastTimer::Hold)) return std::nullopt;
-  return static_cast<ToastTimer>(id - 1);
+  return TimerOfId<ToastTimer, ToastTimer::Hold>(id);
 }
 
 // The window the toast model drives.

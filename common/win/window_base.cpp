@@ -1,5 +1,7 @@
 #include "common/win/window_base.h"
 
+#include <utility>
+
 #include "common/win/handles.h"
 
 namespace norvella::win {
@@ -55,6 +57,19 @@ bool WindowBase::HandlePaintMessage(UINT message, WPARAM wparam, LRESULT* result
   }
 }
 
+void WindowBase::AddTimer(UINT_PTR id, int interval_ms, std::function<void()> tick) {
+  timers_.Add(id, interval_ms, std::move(tick));
+}
+
+void WindowBase::StartWindowTimer(UINT_PTR id) {
+  if (const auto interval = timers_.IntervalOf(id))
+    ::SetTimer(hwnd_, id, static_cast<UINT>(*interval), nullptr);
+}
+
+void WindowBase::StopWindowTimer(UINT_PTR id) {
+  if (timers_.IntervalOf(id)) ::KillTimer(hwnd_, id);
+}
+
 WindowBase* WindowBase::FromHandle(HWND hwnd) {
   return reinterpret_cast<WindowBase*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
@@ -72,7 +87,10 @@ LRESULT CALLBACK WindowBase::Procedure(HWND hwnd, UINT message, WPARAM wparam, L
 
   LRESULT result = 0;
   try {
-    result = self->HandleMessage(message, wparam, lparam);
+    if (message == WM_TIMER)
+      self->timers_.Tick(wparam);
+    else
+      result = self->HandleMessage(message, wparam, lparam);
   } catch (...) {
     result = ::DefWindowProcW(hwnd, message, wparam, lparam);
   }

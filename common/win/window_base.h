@@ -4,6 +4,10 @@
 // handler leaves the window procedure.
 #include <windows.h>
 
+#include <functional>
+
+#include "common/timer_set.h"
+
 namespace norvella::win {
 
 class WindowBase {
@@ -42,6 +46,13 @@ class WindowBase {
     return ::DefWindowProcW(hwnd_, message, wparam, lparam);
   }
 
+  // The window's timers: each is added once with its id (not 0), interval and tick, then started
+  // and stopped by id. WM_TIMER runs the tick of a timer added here and never reaches
+  // HandleMessage; a timer message with any other id (any process can post one) is ignored.
+  void AddTimer(UINT_PTR id, int interval_ms, std::function<void()> tick);
+  void StartWindowTimer(UINT_PTR id);
+  void StopWindowTimer(UINT_PTR id);
+
   // The object attached to a window of one of our classes, or nullptr.
   static WindowBase* FromHandle(HWND hwnd);
 
@@ -49,6 +60,7 @@ class WindowBase {
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
   HWND hwnd_ = nullptr;
+  TimerSet timers_;
 };
 
 }  // namespace norvella::win

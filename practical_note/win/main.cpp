@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/win/message_loop.h"
 #include "common/win/registry_settings_store.h"
 #include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
@@ -67,10 +68,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   NoteProgram program;
   if (!program.Start()) return 1;
-  MSG msg;
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+  return norvella::win::RunMessageLoop();
 }

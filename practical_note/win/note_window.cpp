@@ -40,7 +40,10 @@ KeyModifiers CurrentModifiers() {
 }  // namespace
 
 NoteWindow::NoteWindow(NoteServices services, Toast& toast)
-    : model_(*this, std::move(services), toast), buttons_(model_.strip().buttons) {}
+    : model_(*this, std::move(services), toast), buttons_(model_.strip().buttons) {
+  for (std::uintptr_t id = 1; const auto timer = NoteTimerOfId(id); ++id)
+    AddTimer(id, IntervalMs(*timer), [this, timer = *timer] { model_.OnTimer(timer); });
+}
 
 bool NoteWindow::Create() {
   if (!RegisterOnce({kClassName, CS_DBLCLKS})) return false;
@@ -316,11 +319,9 @@ void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view capti
                 MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
-void NoteWindow::StartTimer(NoteTimer timer) {
-  ::SetTimer(hwnd(), TimerId(timer), static_cast<UINT>(IntervalMs(timer)), nullptr);
-}
+void NoteWindow::StartTimer(NoteTimer timer) { StartWindowTimer(TimerId(timer)); }
 
-void NoteWindow::StopTimer(NoteTimer timer) { ::KillTimer(hwnd(), TimerId(timer)); }
+void NoteWindow::StopTimer(NoteTimer timer) { StopWindowTimer(TimerId(timer)); }
 
 void NoteWindow::EndProgram() { ::PostQuitMessage(0); }
 
@@ -370,9 +371,6 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
-      return 0;
-    case WM_TIMER:
-      if (const auto timer = NoteTimerOfId(wparam)) model_.OnTimer(*timer);
       return 0;
     case WM_MOUSEMOVE:
       model_.OnPointerMove(norvella::win::ClientTwips(lparam),

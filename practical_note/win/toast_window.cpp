@@ -85,7 +85,10 @@ bool RegisterLabelClass() {
 }  // namespace
 
 ToastWindow::ToastWindow(const Screen& screen, std::function<void()> on_first_show)
-    : model_(*this, screen), on_first_show_(std::move(on_first_show)) {}
+    : model_(*this, screen), on_first_show_(std::move(on_first_show)) {
+  for (std::uintptr_t id = 1; const auto timer = ToastTimerOfId(id); ++id)
+    AddTimer(id, IntervalMs(*timer), [this, timer = *timer] { model_.OnTimer(timer); });
+}
 
 bool ToastWindow::Create() {
   if (!RegisterOnce({kClassName}) || !RegisterLabelClass()) return false;
@@ -157,11 +160,9 @@ void ToastWindow::PlaceMessage(int left) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ToastWindow::StartTimer(ToastTimer timer) {
-  ::SetTimer(hwnd(), TimerId(timer), static_cast<UINT>(IntervalMs(timer)), nullptr);
-}
+void ToastWindow::StartTimer(ToastTimer timer) { StartWindowTimer(TimerId(timer)); }
 
-void ToastWindow::StopTimer(ToastTimer timer) { ::KillTimer(hwnd(), TimerId(timer)); }
+void ToastWindow::StopTimer(ToastTimer timer) { StopWindowTimer(TimerId(timer)); }
 
 void ToastWindow::Paint(HDC dc) const {
   RECT client{};
@@ -185,9 +186,6 @@ LRESULT ToastWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kFirstShown:
       ::UpdateWindow(hwnd());  // the loading text is on screen before the note starts
       if (on_first_show_) on_first_show_();
-      return 0;
-    case WM_TIMER:
-      if (const auto timer = ToastTimerOfId(wparam)) model_.OnTimer(*timer);
       return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/random_source.h"
+#include "common/win/message_loop.h"
 #include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
 #include "common/win/win32_file_system.h"
@@ -48,13 +49,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       save_dialog.set_owner(window.hwnd());
       norvella::win::StartMark("window and controls created");
       window.model().Start();
-      MSG msg;
-      while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (window.PreTranslate(msg)) continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-      }
-      exit_code = static_cast<int>(msg.wParam);
+      exit_code = norvella::win::RunMessageLoop(window.LoopHooks());
     }
   }
   if (SUCCEEDED(com)) ::CoUninitialize();

@@ -121,7 +121,9 @@ void WidenToText(HWND label) {
 
 }  // namespace
 
-ToolWindow::ToolWindow(Services services) : model_(*this, std::move(services)) {}
+ToolWindow::ToolWindow(Services services) : model_(*this, std::move(services)) {
+  AddTimer(kTimerId, 500, [this] { model_.OnTimer(); });
+}
 
 bool ToolWindow::Create() {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
@@ -368,9 +370,15 @@ LRESULT CALLBACK ToolWindow::KeyFilter(HWND hwnd, UINT message, WPARAM wparam, L
   return ::DefSubclassProc(hwnd, message, wparam, lparam);
 }
 
+norvella::win::MessageLoopHooks ToolWindow::LoopHooks() {
+  return {.window = hwnd(),
+          .accelerators = accelerators_.get(),
+          .key_rules = [this](MSG& msg) { return PreTranslate(msg); },
+          .dialog_keys = true};
+}
+
 bool ToolWindow::PreTranslate(MSG& msg) {
   if (!hwnd()) return false;
-  if (accelerators_ && ::TranslateAcceleratorW(hwnd(), accelerators_.get(), &msg)) return true;
   if (msg.message == WM_KEYDOWN && (msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB)) {
     if (const std::optional<Ctl> box = CtlOf(msg.hwnd)) {
       const Kind kind = Spec(*box).kind;
@@ -387,7 +395,7 @@ bool ToolWindow::PreTranslate(MSG& msg) {
       }
     }
   }
-  return ::IsDialogMessageW(hwnd(), &msg) != FALSE;
+  return false;
 }
 
 // As the dialog keys move the focus with Tab: to the next or previous control that takes it, its
@@ -655,7 +663,7 @@ void ToolWindow::ShowInformation(std::u16string_view title, std::u16string_view 
   ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(title).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
-void ToolWindow::StartTimer() { ::SetTimer(hwnd(), kTimerId, 500, nullptr); }
+void ToolWindow::StartTimer() { StartWindowTimer(kTimerId); }
 
 void ToolWindow::EndProgram() { ::DestroyWindow(hwnd()); }
 
@@ -733,9 +741,6 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
       return 0;
-    case WM_TIMER:
-      if (wparam == kTimerId) model_.OnTimer();
-      return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
@@ -766,7 +771,7 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (wparam) model_.SaveSettings();
       return 0;
     case WM_DESTROY:
-      ::KillTimer(hwnd(), kTimerId);
+      StopWindowTimer(kTimerId);
       ::PostQuitMessage(0);
       return 0;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/win/handles.h"
+#include "common/win/message_loop.h"
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 #include "text_tool/tool.h"
@@ -22,7 +23,9 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
 
   bool Create();
   TextTool& model() { return model_; }
-  // Menu shortcuts and keyboard navigation between the controls; true when the message was used.
+  // What the message loop applies: the menu shortcuts, then the window's own rules for Esc and Tab
+  // in its boxes (PreTranslate, true when it took the message), then the dialog keys.
+  norvella::win::MessageLoopHooks LoopHooks();
   bool PreTranslate(MSG& msg);
 
   // ToolView

@@ -15,6 +15,7 @@
 #include "common/skinned_chrome.h"
 #include "common/win/dpi.h"
 #include "common/win/handles.h"
+#include "common/win/message_loop.h"
 #include "common/win/skinned_window.h"
 #include "common/win/wide.h"
 #include "common/win/window_base.h"
@@ -281,10 +282,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   norvella::chrome_demo::DemoProgram program;
   if (!program.Start()) return 1;
-  MSG msg;
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+  return norvella::win::RunMessageLoop();
 }
