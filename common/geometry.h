@@ -51,6 +51,10 @@ inline int TwipsToPixels(int twips, int dpi) {
 inline int PixelsToTwips(int pixels, int dpi) {
   return static_cast<int>(std::lround(static_cast<double>(pixels) * kTwipsPerInch / dpi));
 }
+// A font's character height in pixels for its size in points (72 to the inch), halves rounded up.
+inline int PointsToPixels(double points, int dpi) {
+  return static_cast<int>(std::lround(points * dpi / 72.0));
+}
 
 // A window's place or size read back in twips. Pixels hold less than twips do (15 twips a pixel at
 // 96 dpi), so a value set as 3800 comes back as 253 pixels, 3795 twips. While the window still has

@@ -12,6 +12,10 @@ int ScreenDpi();  // pixels per logical inch of the screen (96 at 100 %)
 inline int ToPixels(int twips) { return TwipsToPixels(twips, ScreenDpi()); }
 inline int ToTwips(int pixels) { return PixelsToTwips(pixels, ScreenDpi()); }
 
+// The height CreateFontW and LOGFONTW take for a font of `points` at the screen's DPI: negative,
+// the height of its characters.
+inline int FontHeight(double points) { return -PointsToPixels(points, ScreenDpi()); }
+
 RECT ToPixelRect(const TwipRect& r);
 TwipRect ToTwipRect(const RECT& r);
 

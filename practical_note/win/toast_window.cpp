@@ -20,7 +20,7 @@ constexpr int kMessageTop = 30;  // twips
 // "微软雅黑" 10.5 pt.
 HFONT CreateMessageFont() {
   LOGFONTW lf{};
-  lf.lfHeight = -::MulDiv(105, norvella::win::ScreenDpi(), 720);
+  lf.lfHeight = norvella::win::FontHeight(10.5);
   lf.lfWeight = FW_NORMAL;
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfQuality = CLEARTYPE_QUALITY;

@@ -205,8 +205,7 @@ HFONT ToolWindow::FontFor(const FontSpec& font) {
   const std::wstring key = ToWide(font.face) + L"|" + std::to_wstring(font.points) + (font.underline ? L"|u" : L"");
   auto& owned = fonts_[key];
   if (!owned) {
-    const int height = -static_cast<int>(std::lround(font.points * norvella::win::ScreenDpi() / 72.0));
-    owned.reset(::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, font.underline, FALSE, GB2312_CHARSET,
+    owned.reset(::CreateFontW(norvella::win::FontHeight(font.points), 0, 0, 0, FW_NORMAL, FALSE, font.underline, FALSE, GB2312_CHARSET,
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                               ToWide(font.face).c_str()));
   }
@@ -589,9 +588,8 @@ void ToolWindow::SelectWholeEditor() {
 }
 
 void ToolWindow::SetEditorFont(const EditorFont& font) {
-  const int height = -static_cast<int>(std::lround(font.points * norvella::win::ScreenDpi() / 72.0));
   norvella::win::UniqueFont created(::CreateFontW(
-      height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, font.strikeout,
+      norvella::win::FontHeight(font.points), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, font.strikeout,
       static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
       DEFAULT_PITCH, ToWide(font.face).c_str()));
   if (!created) return;
@@ -625,10 +623,7 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
   logical.lfUnderline = font.underline;
   logical.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   logical.lfCharSet = static_cast<BYTE>(font.charset);
-  {
-    norvella::win::WindowDc dc(hwnd());
-    logical.lfHeight = -::MulDiv(RoundHalfEven(font.points), ::GetDeviceCaps(dc.get(), LOGPIXELSY), 72);
-  }
+  logical.lfHeight = norvella::win::FontHeight(RoundHalfEven(font.points));  // the dialog offers whole points
   CHOOSEFONTW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = hwnd();

@@ -19,6 +19,19 @@ TEST(Geometry, TwipsAndPixelsAtCommonDpis) {
   EXPECT_EQ(PixelsToTwips(20, 120), 240);
 }
 
+TEST(Geometry, FontPointsToPixelsAtCommonDpis) {
+  const struct {
+    double points;
+    int dpi, pixels;
+  } cases[] = {
+      {9, 96, 12},  {10.5, 96, 14}, {10.5, 120, 18},  // 17.5 rounds up
+      {9, 120, 15}, {12, 144, 24},  {9.75, 96, 13},  {72, 192, 192},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PointsToPixels(c.points, c.dpi), c.pixels) << c.points << " pt at " << c.dpi;
+  }
+}
+
 TEST(Geometry, ReadingBackKeepsTheTwipsThatWereSet) {
   // 3800 twips became 253 pixels: while the window has 253, it is 3800 wide.
   EXPECT_EQ(TwipsForPixels(253, 3800, 96), 3800);
