@@ -3,6 +3,7 @@
 #include "common/win/dpi.h"
 #include "common/win/handles.h"
 #include "common/win/mouse.h"
+#include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 
 namespace norvella::win {
@@ -16,11 +17,6 @@ void ApplyColorKey(HWND window, Colour key) {
   const LONG_PTR ex = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
   ::SetWindowLongPtrW(window, GWL_EXSTYLE, ex | WS_EX_LAYERED);
   ::SetLayeredWindowAttributes(window, key.bgr, 255, LWA_COLORKEY);
-}
-
-void StartWindowDrag(HWND window) {
-  ::ReleaseCapture();
-  ::SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,

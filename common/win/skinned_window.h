@@ -21,10 +21,6 @@ namespace norvella::win {
 // not drawn and let clicks through. Called once, before the window is first shown.
 void ApplyColorKey(HWND window, Colour key);
 
-// Moves the window by the system's move loop, as a press on a caption would; returns when the
-// button is released.
-void StartWindowDrag(HWND window);
-
 class SkinnedWindow : public WindowBase, public ChromeView {
  public:
   SkinnedWindow() = default;

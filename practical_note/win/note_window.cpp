@@ -8,6 +8,7 @@
 #include "common/win/dpi.h"
 #include "common/win/mouse.h"
 #include "common/win/start_trace.h"
+#include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "practical_note/texts.h"
 
@@ -131,8 +132,8 @@ void NoteWindow::BringToFront() {
 }
 
 void NoteWindow::StartWindowDrag() {
-  ReleaseOwnCapture();
-  ::SendMessageW(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+  ReleaseOwnCapture();  // not a lost capture: the press ends in the move loop
+  norvella::win::StartWindowDrag(hwnd());
 }
 
 void NoteWindow::ReleaseOwnCapture() {
