@@ -273,7 +273,7 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
   norvella::testing::FakeScreen screen;
   text_tool::testing::FakeToolView expected;
   text_tool::TextTool model(expected, text_tool::Services{files, codec, random, guids, shell,
-                                                          save_dialog, screen, u"C:\\Tools"});
+                                                          save_dialog, screen, u"C:\\Tools", u""});
   expected.tool = &model;
   model.Start();
 
