@@ -304,6 +304,10 @@ bool ToolWindow::CreateControls(Ctl panel) {
       ::SetWindowTheme(control, L"", L"");  // themed buttons ignore the text colour
     if (spec.checked) ::SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
     if (spec.ime_off) ::ImmAssociateContext(control, nullptr);
+    // The box filter goes first, so that a key filter's dropped keys never reach it.
+    if (spec.kind == Kind::Editor || spec.kind == Kind::Edit || spec.kind == Kind::Memo)
+      ::SetWindowSubclass(control, &ToolWindow::BoxFilter, static_cast<UINT_PTR>(spec.id),
+                          reinterpret_cast<DWORD_PTR>(this));
     if (FiltersKeys(spec.id))
       ::SetWindowSubclass(control, &ToolWindow::KeyFilter, static_cast<UINT_PTR>(spec.id),
                           reinterpret_cast<DWORD_PTR>(this));
@@ -366,6 +370,40 @@ LRESULT CALLBACK ToolWindow::KeyFilter(HWND hwnd, UINT message, WPARAM wparam, L
   }
   if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &ToolWindow::KeyFilter, id);
   return ::DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+// Every box: a cut deletes only what reached the clipboard.
+LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                       UINT_PTR id, DWORD_PTR self) {
+  auto* window = reinterpret_cast<ToolWindow*>(self);
+  switch (message) {
+    case WM_CHAR:
+      if (wparam != 0x18) break;  // Ctrl+X
+      [[fallthrough]];
+    case WM_CUT:
+      window->CutSelection(hwnd);
+      return 0;
+    case WM_NCDESTROY:
+      ::RemoveWindowSubclass(hwnd, &ToolWindow::BoxFilter, id);
+      break;
+  }
+  return ::DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+// The box's own cut would delete its selection even when the copy failed.
+void ToolWindow::CutSelection(HWND box) {
+  if (::GetWindowLongPtrW(box, GWL_STYLE) & ES_READONLY) return;
+  DWORD start = 0, end = 0;
+  ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start >= end) return;
+  const std::wstring text = TextOf(box);
+  if (end > text.size()) return;
+  bool on_clipboard = false;
+  try {
+    on_clipboard = model_.OnCut(FromWide(std::wstring_view(text).substr(start, end - start)));
+  } catch (...) {
+  }
+  if (on_clipboard) ::SendMessageW(box, WM_CLEAR, 0, 0);
 }
 
 bool ToolWindow::PreTranslate(MSG& msg) {

@@ -62,6 +62,9 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  static LRESULT CALLBACK BoxFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR id, DWORD_PTR self);
+  void CutSelection(HWND box);
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
   // A control of a panel not shown yet, as the model set it; made into a window when the panel

@@ -216,6 +216,51 @@ TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
   EXPECT_EQ(WindowText(editor_), L"ab");
 }
 
+// A cut takes the text away only once it is on the clipboard: while another program holds the
+// clipboard, Ctrl+X in the editor and the context menu's cut (WM_CUT) in a panel's box keep the
+// selection and the status line says so.
+TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
+  ASSERT_TRUE(Start());
+  TypeIntoEditor(L"abcdef");
+  ASSERT_TRUE(EditorIs(L"abcdef"));
+  ClickOn(OptionShowing(Ctl::Frame4));
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::Frame4); }));
+  SetText(Ctl::Text9, L"123456");
+  SetClipboardText(L"before");
+  const auto selection = [](HWND box) {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::make_pair(start, end);
+  };
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    ASSERT_TRUE(Activate(window_));
+    ClickOn(Ctl::Text1);
+    ::SendMessageW(editor_, EM_SETSEL, 2, 4);
+    PressKey('X', {VK_CONTROL});
+    EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::itip) == L"剪切失败，剪贴板被占用"; })) << Text(Ctl::itip);
+    EXPECT_EQ(WindowText(editor_), L"abcdef");
+    EXPECT_EQ(selection(editor_), std::make_pair(DWORD{2}, DWORD{4}));
+
+    const HWND box = Control(Ctl::Text9);
+    ::SendMessageW(box, EM_SETSEL, 1, 3);
+    ::SendMessageW(box, WM_CUT, 0, 0);
+    EXPECT_EQ(Text(Ctl::Text9), L"123456");
+    EXPECT_EQ(selection(box), std::make_pair(DWORD{1}, DWORD{3}));
+  }
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"before"));
+  // Once the clipboard is free the same cuts go through.
+  ::SendMessageW(Control(Ctl::Text9), WM_CUT, 0, 0);
+  EXPECT_EQ(Text(Ctl::Text9), L"1456");
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"23"));
+  ClickOn(Ctl::Text1);
+  ::SendMessageW(editor_, EM_SETSEL, 2, 4);
+  PressKey('X', {VK_CONTROL});
+  EXPECT_TRUE(EditorIs(L"abef"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"cd"));
+}
+
 // The arrow keys move through the selector's buttons as clicks do: each shows its panel.
 TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
   ASSERT_TRUE(Start());
@@ -269,11 +314,12 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
   SeededRandom random{1};
   norvella::testing::FakeGuidSource guids;
   norvella::testing::FakeShell shell;
+  norvella::testing::FakeClipboard clipboard;
   norvella::testing::FakeSaveDialog save_dialog;
   norvella::testing::FakeScreen screen;
   text_tool::testing::FakeToolView expected;
   text_tool::TextTool model(expected, text_tool::Services{files, codec, random, guids, shell,
-                                                          save_dialog, screen, u"C:\\Tools"});
+                                                          clipboard, save_dialog, screen, u"C:\\Tools"});
   expected.tool = &model;
   model.Start();
 
