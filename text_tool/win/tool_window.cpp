@@ -372,7 +372,8 @@ LRESULT CALLBACK ToolWindow::KeyFilter(HWND hwnd, UINT message, WPARAM wparam, L
   return ::DefSubclassProc(hwnd, message, wparam, lparam);
 }
 
-// Every box: a cut deletes only what reached the clipboard.
+// Every box: a cut deletes only what reached the clipboard, and a multi-line box reached with Tab
+// keeps its caret instead of having its whole text selected (the next key would replace it).
 LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self) {
   auto* window = reinterpret_cast<ToolWindow*>(self);
@@ -383,6 +384,12 @@ LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, L
     case WM_CUT:
       window->CutSelection(hwnd);
       return 0;
+    case WM_GETDLGCODE: {
+      LRESULT code = ::DefSubclassProc(hwnd, message, wparam, lparam);
+      const Kind kind = Spec(static_cast<Ctl>(id)).kind;
+      if (kind == Kind::Editor || kind == Kind::Memo) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+      return code;
+    }
     case WM_NCDESTROY:
       ::RemoveWindowSubclass(hwnd, &ToolWindow::BoxFilter, id);
       break;
@@ -428,8 +435,8 @@ bool ToolWindow::PreTranslate(MSG& msg) {
   return ::IsDialogMessageW(hwnd(), &msg) != FALSE;
 }
 
-// As the dialog keys move the focus with Tab: to the next or previous control that takes it, its
-// text selected.
+// As the dialog keys move the focus with Tab: to the next or previous control that takes it, the
+// text of a single-line box selected.
 void ToolWindow::MoveFocusOn(HWND from, bool backwards) {
   const HWND next = ::GetNextDlgTabItem(hwnd(), from, backwards);
   if (!next || next == from) return;

@@ -216,6 +216,35 @@ TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
   EXPECT_EQ(WindowText(editor_), L"ab");
 }
 
+// A multi-line box reached with Tab or Shift+Tab keeps its caret: the next key goes in there and
+// replaces nothing of the user's text.
+TEST_F(ScrivletTest, TabBackIntoAMultiLineBoxKeepsItsCaret) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
+    if (spec.kind != text_tool::Kind::Memo && spec.kind != text_tool::Kind::Editor) continue;
+    SCOPED_TRACE(ControlIdOf(spec.id));
+    if (spec.parent != Ctl::Form) {
+      ClickOn(OptionShowing(spec.parent));
+      ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
+    }
+    ClickOn(spec.id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    PressKey(VK_END, {VK_CONTROL});
+    const std::wstring before = Text(spec.id);
+    TypeText(L"12");
+    ASSERT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"12"; })) << Text(spec.id);
+    const auto between = static_cast<WPARAM>(before.size() + 1);
+    ::SendMessageW(Control(spec.id), EM_SETSEL, between, static_cast<LPARAM>(between));
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(spec.id); }));
+    PressKey(VK_TAB, {VK_SHIFT});
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    TypeText(L"3");
+    EXPECT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"132"; })) << Text(spec.id);
+  }
+}
+
 // A cut takes the text away only once it is on the clipboard: while another program holds the
 // clipboard, Ctrl+X in the editor and the context menu's cut (WM_CUT) in a panel's box keep the
 // selection and the status line says so.
