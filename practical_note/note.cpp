@@ -324,6 +324,10 @@ void PracticalNote::OnTextKeyUp(int virtual_key) {
   if (virtual_key == kKeyPadPlus || virtual_key == kKeyPadMinus) StopOpacitySteps();
 }
 
+void PracticalNote::OnFocusLost() {
+  if (Running(NoteTimer::Alpha)) StopOpacitySteps();
+}
+
 void PracticalNote::OnTextRightButtonUp() { view_.ShowEditMenu(); }
 
 void PracticalNote::OnEditCommand(int id) {
