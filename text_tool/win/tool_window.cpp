@@ -804,8 +804,20 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case WM_CLOSE:
+      // A dialog of ours is open (it disables the window): the command that opened it goes on
+      // when it ends and reads this window. The close waits for the window to be enabled again.
+      if (!::IsWindowEnabled(hwnd())) {
+        close_waiting_ = true;
+        return 0;
+      }
       model_.OnCloseRequest();
       ::DestroyWindow(hwnd());
+      return 0;
+    case WM_ENABLE:
+      if (wparam && close_waiting_) {
+        close_waiting_ = false;
+        ::PostMessageW(hwnd(), WM_CLOSE, 0, 0);  // after the command that opened the dialog
+      }
       return 0;
     case WM_ENDSESSION:
       if (wparam) model_.SaveSettings();

@@ -120,6 +120,7 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   TwipSize requested_size_;      // what the model last set, read back without pixel rounding
   bool start_maximised_ = false;  // maximised before the window is first shown
   bool shown_ = false;
+  bool close_waiting_ = false;   // a close came while a dialog of ours was open
   bool programmatic_ = false;    // the program's own writes raise no change events
 };
 

@@ -314,6 +314,47 @@ TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
   }
 }
 
+// A close asked for while the font dialog is open waits for the dialog to end: the settings file
+// gets the window's size, never that of a window already gone.
+TEST_F(ScrivletTest, ACloseWhileTheFontDialogIsOpenWaitsForTheDialog) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::textlen) == L"字符数量(包括回车)：0"; }, 2000ms));
+  const RECT outer = ReadWindow(window_).rect;  // after the first tick, which may size it
+  ::PostMessageW(window_, WM_COMMAND, CommandIdOf(Command::Font), 0);
+  struct Search {
+    DWORD pid;
+    HWND found = nullptr;
+  } search{program_.pid()};
+  const auto find_dialog = [&] {
+    search.found = nullptr;
+    ::EnumWindows(
+        [](HWND w, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(w, &pid);
+          wchar_t name[16] = {};
+          ::GetClassNameW(w, name, 16);
+          if (pid != s->pid || std::wstring_view(name) != L"#32770" || !::IsWindowVisible(w)) return TRUE;
+          s->found = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  };
+  ASSERT_TRUE(WaitUntil(find_dialog)) << "the font dialog did not open";
+  const HWND dialog = search.found;
+  ::PostMessageW(window_, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(program_.WaitForExit(800ms));
+  EXPECT_TRUE(::IsWindow(dialog));
+  ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(program_.WaitForExit());
+  const std::string ini = IniBytes();
+  EXPECT_NE(ini.find("\r\nFormWidth = " + std::to_string((outer.right - outer.left) * 15) + "\r\n"),
+            std::string::npos) << ini;
+  EXPECT_NE(ini.find("\r\nFormHeight = " + std::to_string((outer.bottom - outer.top) * 15) + "\r\n"),
+            std::string::npos) << ini;
+}
+
 TEST_F(ScrivletTest, ExitWithUnsavedTextAsksAndCancelKeepsTheProgram) {
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"x");
