@@ -389,7 +389,7 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
   norvella::testing::FakeScreen screen;
   text_tool::testing::FakeToolView expected;
   text_tool::TextTool model(expected, text_tool::Services{files, codec, random, guids, shell,
-                                                          clipboard, save_dialog, screen, u"C:\\Tools"});
+                                                          clipboard, save_dialog, screen, u"C:\\Tools", u""});
   expected.tool = &model;
   model.Start();
 
