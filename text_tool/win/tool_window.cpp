@@ -214,6 +214,7 @@ HFONT ToolWindow::FontFor(const FontSpec& font) {
 bool ToolWindow::CreateControls(Ctl panel) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   Ctl previous_parent = Ctl::Form;
+  Kind previous_kind = Kind::Shape;
   for (const ControlSpec& spec : DesignControls()) {
     const size_t index = static_cast<size_t>(spec.id);
     if (panel == Ctl::Form && spec.colour) colours_[index] = spec.colour->bgr;
@@ -223,14 +224,19 @@ bool ToolWindow::CreateControls(Ctl panel) {
     }
     const HWND parent = spec.parent == Ctl::Form ? hwnd() : Handle(spec.parent);
     const bool first_in_parent = spec.parent != previous_parent;
+    // The control after a run of option buttons starts a new group, so that the arrow keys go
+    // round the buttons and do not step on to it.
+    const bool after_options = !first_in_parent && previous_kind == Kind::Option && spec.kind != Kind::Option;
     previous_parent = spec.parent;
+    previous_kind = spec.kind;
     if (panel == Ctl::Form && MadeWhenShown(spec.parent)) {
       deferred_[index] = DeferredControl{std::u16string(spec.caption), spec.visible, spec.enabled,
                                          spec.checked, false, -1, spec.max_length};
       continue;
     }
     if (panel != Ctl::Form && spec.parent != panel) continue;
-    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED);
+    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED) |
+                  (after_options ? WS_GROUP : 0);
     DWORD ex_style = 0;
     const wchar_t* window_class = L"STATIC";
     switch (spec.kind) {

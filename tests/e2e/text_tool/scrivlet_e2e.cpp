@@ -314,6 +314,23 @@ TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
   }
 }
 
+// The serial-number choice is a group of its own: the arrow keys go round its three buttons and
+// never step on to the count box below them.
+TEST_F(ScrivletTest, ArrowKeysStayInTheSerialNumberChoice) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::Option6);
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::Frame6); }));
+  ClickOn(Ctl::Option7);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option7); }));
+  PressKey(VK_DOWN);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option9); }));
+  EXPECT_EQ(::SendMessageW(Control(Ctl::Option9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  PressKey(VK_UP);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option7); }));
+  EXPECT_EQ(::SendMessageW(Control(Ctl::Option7), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
 // A close asked for while the font dialog is open waits for the dialog to end: the settings file
 // gets the window's size, never that of a window already gone.
 TEST_F(ScrivletTest, ACloseWhileTheFontDialogIsOpenWaitsForTheDialog) {
