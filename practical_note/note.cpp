@@ -311,6 +311,9 @@ bool PracticalNote::OnTextKeyDown(int virtual_key, KeyModifiers modifiers) {
   switch (virtual_key) {
     case 'A': view_.SelectAll(); return true;
     case 'Q': CloseNote(); return true;
+    // The menu's cut, which deletes only what reached the clipboard; a rich-text box's own cut
+    // may delete without a copy.
+    case 'X': OnEditCommand(kCmdCut); return true;
     case kKeyPadPlus: StartOpacitySteps(Direction::Up); return true;
     case kKeyPadMinus: StartOpacitySteps(Direction::Down); return true;
     default: return false;
@@ -319,6 +322,10 @@ bool PracticalNote::OnTextKeyDown(int virtual_key, KeyModifiers modifiers) {
 
 void PracticalNote::OnTextKeyUp(int virtual_key) {
   if (virtual_key == kKeyPadPlus || virtual_key == kKeyPadMinus) StopOpacitySteps();
+}
+
+void PracticalNote::OnFocusLost() {
+  if (Running(NoteTimer::Alpha)) StopOpacitySteps();
 }
 
 void PracticalNote::OnTextRightButtonUp() { view_.ShowEditMenu(); }

@@ -100,6 +100,8 @@ class PracticalNote {
   // Events of the text box `Text1`. Returns true when the key was the note's.
   bool OnTextKeyDown(int virtual_key, KeyModifiers modifiers);
   void OnTextKeyUp(int virtual_key);
+  // The note or its text box lost the keyboard focus: a held key's release will not come.
+  void OnFocusLost();
   void OnTextDoubleClick() { ToggleToolBar(); }
   void OnTextRightButtonUp();
   // A command of the edit menu (300 to 310), as the note's command procedure receives it.

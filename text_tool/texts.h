@@ -49,6 +49,7 @@ inline constexpr std::u16string_view kHintDeleteByPosition = u"点击执行按�
 inline constexpr std::u16string_view kHintConvertByType = u"点击执行按类型转换字符";
 inline constexpr std::u16string_view kMayUndo = u"您可以撤销该操作";
 inline constexpr std::u16string_view kSaved = u"保存完成";
+inline constexpr std::u16string_view kCutFailed = u"剪切失败，剪贴板被占用";
 inline constexpr std::u16string_view kSaveFailed = u"保存失败，文件没有写入";
 inline constexpr std::u16string_view kChooseFont = u"选择字体";
 inline constexpr std::u16string_view kFontSaved = u"变更后的字体已保存";

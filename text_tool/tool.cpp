@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/clipboard.h"
 #include "common/file_system.h"
 #include "common/narrow_codec.h"
 #include "common/screen.h"
@@ -266,6 +267,12 @@ void TextTool::OnTimer() {
   const std::u16string count = std::u16string(text::kCountPrefix) +
                                FormatInteger(static_cast<std::int64_t>(view_.EditorLength()));
   if (view_.ControlText(Ctl::textlen) != count) view_.SetControlText(Ctl::textlen, count);
+}
+
+bool TextTool::OnCut(std::u16string_view selection) {
+  if (services_.clipboard.SetText(selection)) return true;
+  SetItip(text::kCutFailed);
+  return false;
 }
 
 void TextTool::SetItip(std::u16string_view text) { view_.SetControlText(Ctl::itip, text); }

@@ -12,6 +12,7 @@
 #include "text_tool/tool_view.h"
 
 namespace norvella {
+class Clipboard;
 class FileSystem;
 class GuidSource;
 class NarrowCodec;
@@ -29,6 +30,7 @@ struct Services {
   RandomSource& random;
   GuidSource& guids;
   Shell& shell;
+  Clipboard& clipboard;
   SaveDialog& save_dialog;
   const Screen& screen;
   std::u16string program_folder;  // without a trailing backslash
@@ -69,6 +71,9 @@ class TextTool {
   bool OnCharKey(Ctl id, char16_t code);
   // The user changed the text of a control (for `Text1`: any change).
   void OnTextChanged(Ctl id);
+  // The user cuts `selection` out of a box: true once it is on the clipboard and may go; when the
+  // clipboard cannot be set it stays, and the status line says so.
+  bool OnCut(std::u16string_view selection);
   // The window is asked to close: the settings are written and the window may close.
   void OnCloseRequest();
 

@@ -418,6 +418,17 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return OnTextEvent(*reinterpret_cast<const MSGFILTER*>(lparam));
       break;
     }
+    // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text box
+    // will send no release here.
+    case WM_COMMAND:
+      if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS) model_.OnFocusLost();
+      break;
+    case WM_KILLFOCUS:
+      model_.OnFocusLost();
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) model_.OnFocusLost();
+      break;
     case WM_CLOSE:  // Alt+F4 closes as the close button does, saving first
       model_.CloseNote();
       return 0;

@@ -38,15 +38,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   norvella::SeededRandom random(ClockSeed());
   norvella::win::Win32GuidSource guids;
   norvella::win::Win32Shell shell;
+  norvella::win::Win32Clipboard clipboard;
   norvella::win::Win32Screen screen;
   norvella::win::Win32SaveDialog save_dialog;
   int exit_code = 1;
   {
     norvella::text_tool::win::ToolWindow window(norvella::text_tool::Services{
-        files, codec, random, guids, shell, save_dialog, screen, norvella::win::ProgramFolder(),
+        files, codec, random, guids, shell, clipboard, save_dialog, screen, norvella::win::ProgramFolder(),
         norvella::win::UserDataFolder()});
     if (window.Create()) {
       save_dialog.set_owner(window.hwnd());
+      clipboard.set_owner(window.hwnd());
       norvella::win::StartMark("window and controls created");
       window.model().Start();
       exit_code = norvella::win::RunMessageLoop(window.LoopHooks());

@@ -215,6 +215,7 @@ HFONT ToolWindow::FontFor(const FontSpec& font) {
 bool ToolWindow::CreateControls(Ctl panel) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   Ctl previous_parent = Ctl::Form;
+  Kind previous_kind = Kind::Shape;
   for (const ControlSpec& spec : DesignControls()) {
     const size_t index = static_cast<size_t>(spec.id);
     if (panel == Ctl::Form && spec.colour) colours_[index] = spec.colour->bgr;
@@ -224,14 +225,19 @@ bool ToolWindow::CreateControls(Ctl panel) {
     }
     const HWND parent = spec.parent == Ctl::Form ? hwnd() : Handle(spec.parent);
     const bool first_in_parent = spec.parent != previous_parent;
+    // The control after a run of option buttons starts a new group, so that the arrow keys go
+    // round the buttons and do not step on to it.
+    const bool after_options = !first_in_parent && previous_kind == Kind::Option && spec.kind != Kind::Option;
     previous_parent = spec.parent;
+    previous_kind = spec.kind;
     if (panel == Ctl::Form && MadeWhenShown(spec.parent)) {
       deferred_[index] = DeferredControl{std::u16string(spec.caption), spec.visible, spec.enabled,
                                          spec.checked, false, -1, spec.max_length};
       continue;
     }
     if (panel != Ctl::Form && spec.parent != panel) continue;
-    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED);
+    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED) |
+                  (after_options ? WS_GROUP : 0);
     DWORD ex_style = 0;
     const wchar_t* window_class = L"STATIC";
     switch (spec.kind) {
@@ -305,6 +311,10 @@ bool ToolWindow::CreateControls(Ctl panel) {
       ::SetWindowTheme(control, L"", L"");  // themed buttons ignore the text colour
     if (spec.checked) ::SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
     if (spec.ime_off) ::ImmAssociateContext(control, nullptr);
+    // The box filter goes first, so that a key filter's dropped keys never reach it.
+    if (spec.kind == Kind::Editor || spec.kind == Kind::Edit || spec.kind == Kind::Memo)
+      ::SetWindowSubclass(control, &ToolWindow::BoxFilter, static_cast<UINT_PTR>(spec.id),
+                          reinterpret_cast<DWORD_PTR>(this));
     if (FiltersKeys(spec.id))
       ::SetWindowSubclass(control, &ToolWindow::KeyFilter, static_cast<UINT_PTR>(spec.id),
                           reinterpret_cast<DWORD_PTR>(this));
@@ -369,6 +379,47 @@ LRESULT CALLBACK ToolWindow::KeyFilter(HWND hwnd, UINT message, WPARAM wparam, L
   return ::DefSubclassProc(hwnd, message, wparam, lparam);
 }
 
+// Every box: a cut deletes only what reached the clipboard, and a multi-line box reached with Tab
+// keeps its caret instead of having its whole text selected (the next key would replace it).
+LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                       UINT_PTR id, DWORD_PTR self) {
+  auto* window = reinterpret_cast<ToolWindow*>(self);
+  switch (message) {
+    case WM_CHAR:
+      if (wparam != 0x18) break;  // Ctrl+X
+      [[fallthrough]];
+    case WM_CUT:
+      window->CutSelection(hwnd);
+      return 0;
+    case WM_GETDLGCODE: {
+      LRESULT code = ::DefSubclassProc(hwnd, message, wparam, lparam);
+      const Kind kind = Spec(static_cast<Ctl>(id)).kind;
+      if (kind == Kind::Editor || kind == Kind::Memo) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+      return code;
+    }
+    case WM_NCDESTROY:
+      ::RemoveWindowSubclass(hwnd, &ToolWindow::BoxFilter, id);
+      break;
+  }
+  return ::DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+// The box's own cut would delete its selection even when the copy failed.
+void ToolWindow::CutSelection(HWND box) {
+  if (::GetWindowLongPtrW(box, GWL_STYLE) & ES_READONLY) return;
+  DWORD start = 0, end = 0;
+  ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start >= end) return;
+  const std::wstring text = TextOf(box);
+  if (end > text.size()) return;
+  bool on_clipboard = false;
+  try {
+    on_clipboard = model_.OnCut(FromWide(std::wstring_view(text).substr(start, end - start)));
+  } catch (...) {
+  }
+  if (on_clipboard) ::SendMessageW(box, WM_CLEAR, 0, 0);
+}
+
 norvella::win::MessageLoopHooks ToolWindow::LoopHooks() {
   return {.window = hwnd(),
           .accelerators = accelerators_.get(),
@@ -397,8 +448,8 @@ bool ToolWindow::PreTranslate(MSG& msg) {
   return false;
 }
 
-// As the dialog keys move the focus with Tab: to the next or previous control that takes it, its
-// text selected.
+// As the dialog keys move the focus with Tab: to the next or previous control that takes it, the
+// text of a single-line box selected.
 void ToolWindow::MoveFocusOn(HWND from, bool backwards) {
   const HWND next = ::GetNextDlgTabItem(hwnd(), from, backwards);
   if (!next || next == from) return;
@@ -759,8 +810,20 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case WM_CLOSE:
+      // A dialog of ours is open (it disables the window): the command that opened it goes on
+      // when it ends and reads this window. The close waits for the window to be enabled again.
+      if (!::IsWindowEnabled(hwnd())) {
+        close_waiting_ = true;
+        return 0;
+      }
       model_.OnCloseRequest();
       ::DestroyWindow(hwnd());
+      return 0;
+    case WM_ENABLE:
+      if (wparam && close_waiting_) {
+        close_waiting_ = false;
+        ::PostMessageW(hwnd(), WM_CLOSE, 0, 0);  // after the command that opened the dialog
+      }
       return 0;
     case WM_ENDSESSION:
       if (wparam) model_.SaveSettings();

@@ -65,6 +65,9 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  static LRESULT CALLBACK BoxFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR id, DWORD_PTR self);
+  void CutSelection(HWND box);
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
   // A control of a panel not shown yet, as the model set it; made into a window when the panel
@@ -120,6 +123,7 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   TwipSize requested_size_;      // what the model last set, read back without pixel rounding
   bool start_maximised_ = false;  // maximised before the window is first shown
   bool shown_ = false;
+  bool close_waiting_ = false;   // a close came while a dialog of ours was open
   bool programmatic_ = false;    // the program's own writes raise no change events
 };
 

@@ -536,6 +536,10 @@ int main(int argc, char** argv) {
     return std::make_unique<Started>(p, trace);
   };
 
+  // The pointer in a corner, on no window: a window that shows under it is sent mouse messages,
+  // and under Wine a pointer resting on a button of the common controls 6 makes the button poll
+  // it (TrackMouseEvent) hundreds of times a second, which would be counted as the program's.
+  ::SetCursorPos(0, 0);
   SYSTEM_INFO system{};
   ::GetSystemInfo(&system);
   std::printf("Norvella start-up bench under Wine: %lu processors; load average %s at the start\n",

@@ -142,7 +142,7 @@ TEST_F(Desk, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
     EXPECT_TRUE(WaitUntil(
         [&] { return ToastMessage() == L"剪切失败，剪贴板被占用" && ::IsWindowVisible(Toast()); }));
     QuickScreenshot("practical_note_cut_failed");
-    // Ctrl+X is the box's own cut: it too keeps the text while the clipboard is held.
+    // Ctrl+X goes the menu's way: it too keeps the text while the clipboard is held.
     ASSERT_TRUE(Activate(note_));
     PressKey('X', {VK_CONTROL});
     std::this_thread::sleep_for(300ms);

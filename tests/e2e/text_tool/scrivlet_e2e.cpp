@@ -216,6 +216,80 @@ TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
   EXPECT_EQ(WindowText(editor_), L"ab");
 }
 
+// A multi-line box reached with Tab or Shift+Tab keeps its caret: the next key goes in there and
+// replaces nothing of the user's text.
+TEST_F(ScrivletTest, TabBackIntoAMultiLineBoxKeepsItsCaret) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
+    if (spec.kind != text_tool::Kind::Memo && spec.kind != text_tool::Kind::Editor) continue;
+    SCOPED_TRACE(ControlIdOf(spec.id));
+    if (spec.parent != Ctl::Form) {
+      ClickOn(OptionShowing(spec.parent));
+      ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
+    }
+    ClickOn(spec.id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    PressKey(VK_END, {VK_CONTROL});
+    const std::wstring before = Text(spec.id);
+    TypeText(L"12");
+    ASSERT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"12"; })) << Text(spec.id);
+    const auto between = static_cast<WPARAM>(before.size() + 1);
+    ::SendMessageW(Control(spec.id), EM_SETSEL, between, static_cast<LPARAM>(between));
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(spec.id); }));
+    PressKey(VK_TAB, {VK_SHIFT});
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    TypeText(L"3");
+    EXPECT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"132"; })) << Text(spec.id);
+  }
+}
+
+// A cut takes the text away only once it is on the clipboard: while another program holds the
+// clipboard, Ctrl+X in the editor and the context menu's cut (WM_CUT) in a panel's box keep the
+// selection and the status line says so.
+TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
+  ASSERT_TRUE(Start());
+  TypeIntoEditor(L"abcdef");
+  ASSERT_TRUE(EditorIs(L"abcdef"));
+  ClickOn(OptionShowing(Ctl::Frame4));
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::Frame4); }));
+  SetText(Ctl::Text9, L"123456");
+  SetClipboardText(L"before");
+  const auto selection = [](HWND box) {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::make_pair(start, end);
+  };
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    ASSERT_TRUE(Activate(window_));
+    ClickOn(Ctl::Text1);
+    ::SendMessageW(editor_, EM_SETSEL, 2, 4);
+    PressKey('X', {VK_CONTROL});
+    EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::itip) == L"剪切失败，剪贴板被占用"; })) << Text(Ctl::itip);
+    EXPECT_EQ(WindowText(editor_), L"abcdef");
+    EXPECT_EQ(selection(editor_), std::make_pair(DWORD{2}, DWORD{4}));
+
+    const HWND box = Control(Ctl::Text9);
+    ::SendMessageW(box, EM_SETSEL, 1, 3);
+    ::SendMessageW(box, WM_CUT, 0, 0);
+    EXPECT_EQ(Text(Ctl::Text9), L"123456");
+    EXPECT_EQ(selection(box), std::make_pair(DWORD{1}, DWORD{3}));
+  }
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"before"));
+  // Once the clipboard is free the same cuts go through.
+  ::SendMessageW(Control(Ctl::Text9), WM_CUT, 0, 0);
+  EXPECT_EQ(Text(Ctl::Text9), L"1456");
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"23"));
+  ClickOn(Ctl::Text1);
+  ::SendMessageW(editor_, EM_SETSEL, 2, 4);
+  PressKey('X', {VK_CONTROL});
+  EXPECT_TRUE(EditorIs(L"abef"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"cd"));
+}
+
 // The arrow keys move through the selector's buttons as clicks do: each shows its panel.
 TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
   ASSERT_TRUE(Start());
@@ -238,6 +312,64 @@ TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
     EXPECT_EQ(::SendMessageW(Control(step.option), BM_GETCHECK, 0, 0), BST_CHECKED);
     if (step.panel == Ctl::Frame2) Screenshot("scrivlet_arrow_to_convert_panel");
   }
+}
+
+// The serial-number choice is a group of its own: the arrow keys go round its three buttons and
+// never step on to the count box below them.
+TEST_F(ScrivletTest, ArrowKeysStayInTheSerialNumberChoice) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::Option6);
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::Frame6); }));
+  ClickOn(Ctl::Option7);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option7); }));
+  PressKey(VK_DOWN);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option9); }));
+  EXPECT_EQ(::SendMessageW(Control(Ctl::Option9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  PressKey(VK_UP);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option7); }));
+  EXPECT_EQ(::SendMessageW(Control(Ctl::Option7), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+// A close asked for while the font dialog is open waits for the dialog to end: the settings file
+// gets the window's size, never that of a window already gone.
+TEST_F(ScrivletTest, ACloseWhileTheFontDialogIsOpenWaitsForTheDialog) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::textlen) == L"字符数量(包括回车)：0"; }, 2000ms));
+  const RECT outer = ReadWindow(window_).rect;  // after the first tick, which may size it
+  ::PostMessageW(window_, WM_COMMAND, CommandIdOf(Command::Font), 0);
+  struct Search {
+    DWORD pid;
+    HWND found = nullptr;
+  } search{program_.pid()};
+  const auto find_dialog = [&] {
+    search.found = nullptr;
+    ::EnumWindows(
+        [](HWND w, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(w, &pid);
+          wchar_t name[16] = {};
+          ::GetClassNameW(w, name, 16);
+          if (pid != s->pid || std::wstring_view(name) != L"#32770" || !::IsWindowVisible(w)) return TRUE;
+          s->found = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  };
+  ASSERT_TRUE(WaitUntil(find_dialog)) << "the font dialog did not open";
+  const HWND dialog = search.found;
+  ::PostMessageW(window_, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(program_.WaitForExit(800ms));
+  EXPECT_TRUE(::IsWindow(dialog));
+  ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(program_.WaitForExit());
+  const std::string ini = IniBytes();
+  EXPECT_NE(ini.find("\r\nFormWidth = " + std::to_string((outer.right - outer.left) * 15) + "\r\n"),
+            std::string::npos) << ini;
+  EXPECT_NE(ini.find("\r\nFormHeight = " + std::to_string((outer.bottom - outer.top) * 15) + "\r\n"),
+            std::string::npos) << ini;
 }
 
 TEST_F(ScrivletTest, ExitWithUnsavedTextAsksAndCancelKeepsTheProgram) {
@@ -269,11 +401,12 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
   SeededRandom random{1};
   norvella::testing::FakeGuidSource guids;
   norvella::testing::FakeShell shell;
+  norvella::testing::FakeClipboard clipboard;
   norvella::testing::FakeSaveDialog save_dialog;
   norvella::testing::FakeScreen screen;
   text_tool::testing::FakeToolView expected;
   text_tool::TextTool model(expected, text_tool::Services{files, codec, random, guids, shell,
-                                                          save_dialog, screen, u"C:\\Tools"});
+                                                          clipboard, save_dialog, screen, u"C:\\Tools", u""});
   expected.tool = &model;
   model.Start();
 

@@ -139,6 +139,22 @@ TEST_F(Desk, CutAndCopyWithTheClipboardHeldElsewhereKeepTheTextAndSaySo) {
   EXPECT_EQ(view.log.back(), "ReplaceSelection ");
 }
 
+// Ctrl+X is the menu's cut, not the box's own: a rich-text box may delete without a copy.
+TEST_F(Desk, CtrlXCutsAsTheMenuDoes) {
+  clipboard.text = u"别人的";
+  clipboard.held_elsewhere = true;
+  view.selected = u"剪掉";
+  EXPECT_TRUE(note.OnTextKeyDown('X', {true, false, false}));
+  EXPECT_EQ(view.IndexOf("ReplaceSelection"), -1);
+  EXPECT_EQ(toast_view.message, u"剪切失败，剪贴板被占用");
+
+  clipboard.held_elsewhere = false;
+  EXPECT_TRUE(note.OnTextKeyDown('X', {true, false, false}));
+  EXPECT_EQ(clipboard.text, u"剪掉");
+  EXPECT_EQ(view.log.back(), "ReplaceSelection ");
+  EXPECT_FALSE(note.OnTextKeyDown('X', {false, true, false}));  // Shift+X is a letter
+}
+
 TEST_F(Desk, PasteWithTheClipboardHeldElsewhereKeepsTheSelectionAndSaysSo) {
   clipboard.text = u"别人的";
   clipboard.held_elsewhere = true;

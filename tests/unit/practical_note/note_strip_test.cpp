@@ -92,6 +92,19 @@ TEST_F(NoteStrip, CtrlWithKeypadKeysStepsAndTheKeyReleaseShowsTheOpacity) {
   EXPECT_FALSE(view.timers.count(NoteTimer::Alpha));
 }
 
+// The key release never comes once the focus has gone elsewhere: losing the focus ends the steps
+// as the release would.
+TEST_F(NoteStrip, LosingTheFocusWhileAKeypadKeyIsHeldEndsTheSteps) {
+  EXPECT_TRUE(note.OnTextKeyDown(kKeyPadMinus, {true, false, false}));
+  Tick(NoteTimer::Alpha);
+  note.OnFocusLost();
+  EXPECT_FALSE(view.timers.count(NoteTimer::Alpha));
+  EXPECT_EQ(note.opacity(), 204);
+  EXPECT_EQ(toast_view.message, u"当前透明度：80%");
+  note.OnTextKeyUp(kKeyPadMinus);  // a late release changes nothing
+  EXPECT_EQ(note.opacity(), 204);
+}
+
 TEST_F(NoteStrip, CtrlAloneSelectsAllAndQuits) {
   // Ctrl+Shift+A and Ctrl+Alt+A: nothing, and the text box does not get them either.
   EXPECT_TRUE(note.OnTextKeyDown('A', {true, true, false}));

@@ -322,6 +322,18 @@ TEST_F(DispatchTest, ExitWithSavedTextEndsAtOnce) {
   EXPECT_TRUE(view.ended);
 }
 
+// A cut may take the selection away only once it is on the clipboard.
+TEST_F(DispatchTest, ACutGoesOnlyWhenTheClipboardTakesIt) {
+  clipboard.text = u"before";
+  clipboard.held_elsewhere = true;
+  EXPECT_FALSE(tool.OnCut(u"cd"));
+  EXPECT_EQ(view[Ctl::itip].text, text::kCutFailed);
+  clipboard.held_elsewhere = false;
+  EXPECT_EQ(clipboard.text, u"before");
+  EXPECT_TRUE(tool.OnCut(u"cd"));
+  EXPECT_EQ(clipboard.text, u"cd");
+}
+
 TEST_F(DispatchTest, LinksAboutAndSelectAll) {
   tool.OnClick(Ctl::AD);
   tool.OnCommand(Command::Web);

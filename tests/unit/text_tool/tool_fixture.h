@@ -57,11 +57,12 @@ class ToolFixture : public ::testing::Test {
   SeededRandom random{1};
   norvella::testing::FakeGuidSource guids;
   norvella::testing::FakeShell shell;
+  norvella::testing::FakeClipboard clipboard;
   norvella::testing::FakeScreen screen;
   norvella::testing::FakeSaveDialog save_dialog;
   FakeToolView view;
   Services services() {
-    return Services{files, gbk, random, guids, shell, save_dialog, screen, u"C:\\Tools",
+    return Services{files, gbk, random, guids, shell, clipboard, save_dialog, screen, u"C:\\Tools",
                     std::u16string(kUserDataFolder)};
   }
   TextTool tool{view, services()};
