@@ -55,6 +55,10 @@ enum class Kind {
   Line,        // a horizontal line
 };
 
+// Boxes the user types text into, and those of them that hold several lines.
+constexpr bool IsTextBox(Kind kind) { return kind == Kind::Editor || kind == Kind::Edit || kind == Kind::Memo; }
+constexpr bool IsMultiLineBox(Kind kind) { return kind == Kind::Editor || kind == Kind::Memo; }
+
 struct FontSpec {
   std::u16string_view face = u"微软雅黑";
   double points = 9;

@@ -13,21 +13,27 @@ WindowBase::~WindowBase() {
   }
 }
 
-bool WindowBase::RegisterOnce(const ClassSpec& spec) {
+bool RegisterClassOnce(const wchar_t* name, WNDPROC procedure, UINT style, HCURSOR cursor,
+                       HICON icon, HICON small_icon) {
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  if (::GetClassInfoExW(instance, spec.name, &existing)) return true;
+  if (::GetClassInfoExW(instance, name, &existing)) return true;
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
-  wc.style = spec.style;
-  wc.lpfnWndProc = &WindowBase::Procedure;
+  wc.style = style;
+  wc.lpfnWndProc = procedure;
   wc.hInstance = instance;
-  wc.hCursor = spec.cursor ? spec.cursor : ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = spec.icon;
-  wc.hIconSm = spec.small_icon;
-  wc.lpszClassName = spec.name;
+  wc.hCursor = cursor ? cursor : ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = icon;
+  wc.hIconSm = small_icon;
+  wc.lpszClassName = name;
   return ::RegisterClassExW(&wc) != 0;
+}
+
+bool WindowBase::RegisterOnce(const ClassSpec& spec) {
+  return RegisterClassOnce(spec.name, &WindowBase::Procedure, spec.style, spec.cursor, spec.icon,
+                           spec.small_icon);
 }
 
 bool WindowBase::Create(const wchar_t* class_name, const wchar_t* title, DWORD style,

@@ -10,6 +10,11 @@
 
 namespace norvella::win {
 
+// Registers a window class with its own procedure once per process (later calls with the same
+// name do nothing). A null cursor is the arrow.
+bool RegisterClassOnce(const wchar_t* name, WNDPROC procedure, UINT style = 0,
+                       HCURSOR cursor = nullptr, HICON icon = nullptr, HICON small_icon = nullptr);
+
 class WindowBase {
  public:
   WindowBase() = default;

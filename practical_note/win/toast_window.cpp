@@ -68,20 +68,6 @@ LRESULT CALLBACK LabelProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-bool RegisterLabelClass() {
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (::GetClassInfoExW(instance, kLabelClassName, &existing)) return true;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = LabelProcedure;
-  wc.hInstance = instance;
-  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kLabelClassName;
-  return ::RegisterClassExW(&wc) != 0;
-}
-
 }  // namespace
 
 ToastWindow::ToastWindow(const Screen& screen, std::function<void()> on_first_show)
@@ -91,7 +77,7 @@ ToastWindow::ToastWindow(const Screen& screen, std::function<void()> on_first_sh
 }
 
 bool ToastWindow::Create() {
-  if (!RegisterOnce({kClassName}) || !RegisterLabelClass()) return false;
+  if (!RegisterOnce({kClassName}) || !norvella::win::RegisterClassOnce(kLabelClassName, LabelProcedure)) return false;
   font_.reset(CreateMessageFont());
   icon_ = norvella::win::Picture::Load(L"toast");
   const RECT design{0, 0, ToPixels(Toast::kDesignSize.width), ToPixels(Toast::kDesignSize.height)};

@@ -73,20 +73,6 @@ LRESULT CALLBACK PanelProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-bool RegisterPanelClass() {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  if (::GetClassInfoExW(instance, kPanelClassName, &existing)) return true;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = PanelProcedure;
-  wc.hInstance = instance;
-  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kPanelClassName;
-  return ::RegisterClassExW(&wc) != 0;
-}
-
 bool FiltersKeys(Ctl id) {
   switch (id) {
     case Ctl::Text1: case Ctl::Text10: case Ctl::Text12: case Ctl::Text18: case Ctl::Text4:
@@ -136,7 +122,7 @@ bool ToolWindow::Create() {
   line_brush_.reset(::CreateSolidBrush(::GetSysColor(COLOR_SCROLLBAR)));
   command_picture_ = norvella::win::Picture::Load(L"command1");
   norvella::win::StartMark("icons, cursor and picture loaded");
-  if (!RegisterPanelClass()) return false;
+  if (!norvella::win::RegisterClassOnce(kPanelClassName, PanelProcedure)) return false;
   if (!RegisterOnce({kClassName, CS_DBLCLKS, nullptr, icon_.get(), small_icon_.get()})) return false;
 
   // The design client area, 12030 by 6690 twips, with the menu bar and the sizable border.
@@ -301,7 +287,7 @@ bool ToolWindow::CreateControls(Ctl panel) {
     if (!control) return false;
     handles_[index] = control;
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(spec.font)), FALSE);
-    if (spec.kind == Kind::Editor || spec.kind == Kind::Edit || spec.kind == Kind::Memo)
+    if (IsTextBox(spec.kind))
       ::SendMessageW(control, EM_SETLIMITTEXT, static_cast<WPARAM>(spec.max_length > 0 ? spec.max_length : 0x7FFFFFFE), 0);
     if (spec.kind == Kind::Label && spec.rect.height <= 300) WidenToText(control);
     if (spec.kind == Kind::Combo)
@@ -312,7 +298,7 @@ bool ToolWindow::CreateControls(Ctl panel) {
     if (spec.checked) ::SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
     if (spec.ime_off) ::ImmAssociateContext(control, nullptr);
     // The box filter goes first, so that a key filter's dropped keys never reach it.
-    if (spec.kind == Kind::Editor || spec.kind == Kind::Edit || spec.kind == Kind::Memo)
+    if (IsTextBox(spec.kind))
       ::SetWindowSubclass(control, &ToolWindow::BoxFilter, static_cast<UINT_PTR>(spec.id),
                           reinterpret_cast<DWORD_PTR>(this));
     if (FiltersKeys(spec.id))
@@ -394,7 +380,7 @@ LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, L
     case WM_GETDLGCODE: {
       LRESULT code = ::DefSubclassProc(hwnd, message, wparam, lparam);
       const Kind kind = Spec(static_cast<Ctl>(id)).kind;
-      if (kind == Kind::Editor || kind == Kind::Memo) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+      if (IsMultiLineBox(kind)) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
       return code;
     }
     case WM_NCDESTROY:
@@ -432,7 +418,7 @@ bool ToolWindow::PreTranslate(MSG& msg) {
   if (msg.message == WM_KEYDOWN && (msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB)) {
     if (const std::optional<Ctl> box = CtlOf(msg.hwnd)) {
       const Kind kind = Spec(*box).kind;
-      const bool multi_line = kind == Kind::Editor || kind == Kind::Memo;
+      const bool multi_line = IsMultiLineBox(kind);
       // Esc in a box does nothing. The dialog keys below put multi-line boxes in dialog mode,
       // where Esc closes the box's parent: the window with the editor, or a panel with its
       // controls.
