@@ -138,9 +138,9 @@ ChromeDesign NoteDesign() {
           .taskbar_button = false};
 }
 
-PersonalNote::PersonalNote(NoteView& view, NoteServices services, ReminderFlags& flags,
-                           ReminderHost& host)
-    : SkinnedChrome(view, NoteDesign()),
+PersonalNote::PersonalNote(NoteView& view, ChromeView& chrome, NoteServices services,
+                           ReminderFlags& flags, ReminderHost& host)
+    : SkinnedChrome(chrome, NoteDesign()),
       view_(view),
       services_(std::move(services)),
       flags_(flags),

@@ -65,7 +65,7 @@ enum class NotePicture { Close, NewLeft, NewRight, Menu, QuickSave, Reminder, Sa
 inline constexpr int kPictureCount = 9;
 std::u16string_view PictureName(NotePicture picture);
 inline constexpr std::u16string_view kSkinPicture = u"skin1";
-inline constexpr std::u16string_view kMenuBarPicture = u"menubar";
+inline constexpr std::u16string_view kMenuBarPicture = u"bar";
 inline constexpr std::u16string_view kMoveMePicture = u"moveme";
 
 // The pointer the window shows over a point.
@@ -117,7 +117,9 @@ ChromeDesign NoteDesign();
 
 class PersonalNote final : public SkinnedChrome {
  public:
-  PersonalNote(NoteView& view, NoteServices services, ReminderFlags& flags, ReminderHost& host);
+  // `chrome` is the same window as `view`, as its SkinnedChrome sees it.
+  PersonalNote(NoteView& view, ChromeView& chrome, NoteServices services, ReminderFlags& flags,
+               ReminderHost& host);
 
   // The start sequence.
   void Start();
@@ -147,6 +149,7 @@ class PersonalNote final : public SkinnedChrome {
   bool menu_bar_shown() const { return menu_bar_shown_; }
   bool Shows(NotePicture picture) const;
   Id IdOf(NotePicture picture) const { return ids_[static_cast<int>(picture)]; }
+  int move_me_area() const { return move_me_; }
   int quick_save_counter() const { return quick_save_counter_; }
   bool shown() const { return shown_; }
 

@@ -42,8 +42,13 @@ enum class UserSkin {
   DrawFailed,     // the picture could not be read or drawn
 };
 
-class NoteView : public ChromeView {
+// The window's chrome (the drag, the pictures) is the SkinnedChrome's ChromeView; this is the rest.
+class NoteView {
  public:
+  virtual ~NoteView() = default;
+  virtual void Hide() = 0;
+  // Pictures were shown or hidden: paint them again.
+  virtual void PicturesChanged() = 0;
   // The window's outer rectangle in screen twips.
   virtual TwipRect Bounds() const = 0;
   virtual void MoveTo(TwipPoint top_left) = 0;

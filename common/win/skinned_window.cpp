@@ -97,10 +97,14 @@ void SkinnedWindow::Paint(HDC dc) const {
   SelectedObject selected(memory.get(), canvas.get());
   UniqueBrush key(::CreateSolidBrush(chrome_->design().key.bgr));
   ::FillRect(memory.get(), &client, key.get());
-  if (background_) background_->DrawExact(memory.get(), client);
+  PaintBackground(memory.get(), client);
   layer_->Paint(memory.get());
   PaintPage(memory.get());
   ::BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+}
+
+void SkinnedWindow::PaintBackground(HDC dc, const RECT& client) const {
+  if (background_) background_->DrawExact(dc, client);
 }
 
 void SkinnedWindow::OnPointerMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -19,7 +19,7 @@ struct Message {
   friend bool operator==(const Message&, const Message&) = default;
 };
 
-class FakeNoteView final : public NoteView {
+class FakeNoteView final : public NoteView, public ChromeView {
  public:
   TwipRect bounds{5400, 3300, 3600, 4200};  // centred, as the window is made
   bool topmost = false;

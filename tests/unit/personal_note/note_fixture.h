@@ -82,7 +82,7 @@ struct NoteSystem {
 
 class NoteFixture : public ::testing::Test, protected NoteSystem {
  protected:
-  NoteFixture() : program(Reminders(), flags), note(view, Services(), flags, program) {
+  NoteFixture() : program(Reminders(), flags), note(view, view, Services(), flags, program) {
     program.Attach(note);
   }
 

@@ -30,7 +30,7 @@ TEST_P(StartTable, ReadsEachKeyAsTheNoteDoes) {
   for (const auto& [k, v] : c.stored) system.store.WriteSetting(kPersonalNoteSection, k, v);
   FakeNoteView view;
   FakeProgram program(system.Reminders(), system.flags);
-  PersonalNote note(view, system.Services(), system.flags, program);
+  PersonalNote note(view, view, system.Services(), system.flags, program);
   program.Attach(note);
   note.Start();
 
@@ -101,7 +101,7 @@ TEST_F(NoteFixture, FailedUserSkinKeepsTheStoredTexts) {
     FakeNoteView v;
     v.user_skin_result = result;
     FakeProgram p(system.Reminders(), system.flags);
-    PersonalNote n(v, system.Services(), system.flags, p);
+    PersonalNote n(v, v, system.Services(), system.flags, p);
     p.Attach(n);
     n.Start();
     ASSERT_EQ(v.messages.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(NoteFixture, RisesByUpToFiveStepsWhileTopIsAtLeastThirty) {
     NoteSystem system;
     FakeNoteView v;
     FakeProgram p(system.Reminders(), system.flags);
-    PersonalNote n(v, system.Services(), system.flags, p);
+    PersonalNote n(v, v, system.Services(), system.flags, p);
     p.Attach(n);
     n.Start();
     v.bounds.top = from;
@@ -194,7 +194,7 @@ TEST_F(NoteFixture, NoticeAtStart) {
     for (const auto& [k, v] : c.stored) system.store.WriteSetting(kPersonalNoteSection, k, v);
     FakeNoteView v;
     FakeProgram p(system.Reminders(), system.flags);
-    PersonalNote n(v, system.Services(), system.flags, p);
+    PersonalNote n(v, v, system.Services(), system.flags, p);
     p.Attach(n);
     n.Start();
     std::vector<std::u16string> seen;
