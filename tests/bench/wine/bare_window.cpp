@@ -2,7 +2,10 @@
 // to show a window of the note's size. With the argument "cjk" it also draws one line of Chinese
 // text, the note's loading text in the toast's font: under Wine the pages of the CJK font that
 // one line touches are a megabyte of working set, which every program that shows Chinese pays.
+// With "richedit" the window holds a rich-text box (Msftedit's, as the note's) with that line in
+// it: the floor of any note built on the system's rich-text control.
 #include <windows.h>
+#include <richedit.h>
 
 #include <cwchar>
 
@@ -34,6 +37,7 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
   draw_line = std::wcscmp(command_line, L"cjk") == 0;
+  const bool rich_edit = std::wcscmp(command_line, L"richedit") == 0;
   WNDCLASSW wc{};
   wc.lpfnWndProc = Procedure;
   wc.hInstance = instance;
@@ -44,6 +48,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
                               L"BareWindow", WS_POPUP, 388, 334, 253, 133, nullptr, nullptr,
                               instance, nullptr);
   SetLayeredWindowAttributes(hwnd, 0, 221, LWA_ALPHA);
+  if (rich_edit && LoadLibraryW(L"Msftedit.dll")) {
+    HWND box = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 20,
+                               253, 113, hwnd, nullptr, instance, nullptr);
+    LOGFONTW lf{};
+    const HDC screen = GetDC(nullptr);
+    lf.lfHeight = -MulDiv(105, GetDeviceCaps(screen, LOGPIXELSY), 720);
+    ReleaseDC(nullptr, screen);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::wcscpy(lf.lfFaceName, L"微软雅黑");
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(CreateFontIndirectW(&lf)), FALSE);
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"便利贴正在加载中 ..."));
+  }
   ShowWindow(hwnd, SW_SHOW);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);

@@ -519,6 +519,8 @@ int main(int argc, char** argv) {
       {"bare layered window", bench_dir + L"\\bare_window.exe", L"", L"BareWindow", nullptr, false},
       {"bare layered window, one CJK line", bench_dir + L"\\bare_window.exe", L"cjk", L"BareWindow",
        nullptr, false},
+      {"bare window, RichEdit box, CJK line", bench_dir + L"\\bare_window.exe", L"richedit",
+       L"BareWindow", nullptr, false},
       {"NorvellaB, empty store", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
        [&] { store.RemoveAllSettings(); }, true},
       {"NorvellaB, 65535-character text", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
@@ -530,7 +532,7 @@ int main(int argc, char** argv) {
       {"Scrivlet", ScrivletCopy(work + L"\\scrivlet"), L"", L"Scrivlet - Scrivlet", nullptr, true},
       {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
-  enum { kBare, kBareCjk, kNote, kNoteBig, kScrivlet, kNotepad };
+  enum { kBare, kBareCjk, kBareRichEdit, kNote, kNoteBig, kScrivlet, kNotepad };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
     return std::make_unique<Started>(p, trace);
@@ -559,16 +561,24 @@ int main(int argc, char** argv) {
               "working set", "peak");
   std::vector<Figures> f;
   for (size_t i = 0; i < programs.size(); ++i) f.push_back(Summarise(programs[i], samples[i]));
+  // Besides the ratio of the medians, the median of each round's own ratio: the two starts of a
+  // round are seconds apart and share the machine's mood, so it is the steadier figure.
   const auto compare = [&](int program, int yardstick, const char* targets) {
-    std::printf("  %s / %s: start-up %.2fx (fastest starts %.2fx), working set %+.1f MB%s\n",
-                programs[program].label.c_str(), programs[yardstick].label.c_str(),
-                f[program].visible / f[yardstick].visible,
-                f[program].fastest / f[yardstick].fastest, f[program].ws - f[yardstick].ws,
-                targets);
+    std::vector<double> per_round;
+    for (int r = 0; r < rounds; ++r)
+      per_round.push_back(samples[program][r].visible_ms / samples[yardstick][r].visible_ms);
+    std::printf(
+        "  %s / %s: start-up %.2fx (fastest starts %.2fx, median of round ratios %.2fx), working "
+        "set %+.1f MB%s\n",
+        programs[program].label.c_str(), programs[yardstick].label.c_str(),
+        f[program].visible / f[yardstick].visible, f[program].fastest / f[yardstick].fastest,
+        Median(per_round), f[program].ws - f[yardstick].ws, targets);
   };
   std::printf("\n");
   compare(kNote, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
   compare(kNote, kBareCjk, "");
+  compare(kBareRichEdit, kBare, "");
+  compare(kNote, kBareRichEdit, "");
   compare(kNoteBig, kBare, "");
   compare(kScrivlet, kNotepad, "\n    (target: at most 1.50x)");
 
