@@ -2,6 +2,7 @@
 
 #include "common/win/dpi.h"
 #include "common/win/mouse.h"
+#include "common/win/start_trace.h"
 #include "common/win/wide.h"
 #include "personal_note/texts.h"
 #include "personal_note/win/control_ids.h"
@@ -18,6 +19,7 @@ constexpr COLORREF kBodyTextColour = RGB(40, 34, 24);
 constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 10.5;
 constexpr wchar_t kFace[] = L"微软雅黑";
+constexpr wchar_t kLabelClass[] = L"Norvella.NoteLabel";
 
 UniqueFont MakeFont(double points) {
   return UniqueFont(::CreateFontW(FontHeight(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -51,7 +53,9 @@ bool NoteWindow::Create() {
   // No background picture for the chrome: the note draws its skin itself, at the skin's own size,
   // and the window is taller than it while the menu bar is open.
   if (!SkinnedWindow::Create(model_, text::kNoteTitle, L"")) return false;
+  StartMark("window created");
   skin_ = Picture::Load(ToWide(kSkinPicture));
+  StartMark("skin decoded");
   for (int p = 0; p < kPictureCount; ++p)
     layer().SetPictures(model_.IdOf(static_cast<NotePicture>(p)),
                         ToWide(PictureName(static_cast<NotePicture>(p))));
@@ -60,41 +64,50 @@ bool NoteWindow::Create() {
   title_font_ = MakeFont(kTitlePoints);
   body_font_ = MakeFont(kBodyPoints);
   editor_brush_.reset(::CreateSolidBrush(kEditorGround));
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  auto child = [&](const wchar_t* cls, DWORD style, int id, HFONT font) {
-    const HWND w = ::CreateWindowExW(0, cls, L"", WS_CHILD | style, 0, 0, 1, 1, hwnd(),
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                                     nullptr);
-    ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return w;
-  };
   // The labels hold their text for whoever reads the window; the note draws them, so that the
-  // pictures above them stay above: their windows cover no pixel and take no click.
-  title_label_ = child(L"STATIC", SS_CENTER | SS_NOPREFIX, kTitleLabelId, title_font_.get());
-  body_label_ = child(L"STATIC", SS_LEFT | SS_NOPREFIX, kBodyLabelId, body_font_.get());
-  title_editor_ = child(L"EDIT", ES_CENTER | ES_AUTOHSCROLL, kTitleEditorId, title_font_.get());
-  body_editor_ = child(L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL,
-                       kBodyEditorId, body_font_.get());
-  if (!title_label_ || !body_label_ || !title_editor_ || !body_editor_) return false;
-  ::SendMessageW(title_editor_, EM_LIMITTEXT, kTitleMaxLength, 0);
-  ::SendMessageW(body_editor_, EM_LIMITTEXT, kBodyMaxLength, 0);
+  // pictures above them stay above: their windows paint nothing and take no click.
+  if (!RegisterClassOnce(kLabelClass, &NoteWindow::LabelProcedure)) return false;
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  for (const auto& [label, id] :
+       {std::pair{&title_label_, kTitleLabelId}, {&body_label_, kBodyLabelId}}) {
+    *label = ::CreateWindowExW(0, kLabelClass, L"", WS_CHILD, 0, 0, 1, 1, hwnd(),
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (!*label) return false;
+  }
   PlaceChild(title_label_, kTitleRect);
-  PlaceChild(title_editor_, kTitleRect);
-  PlaceChild(body_editor_, kBodyEditorRect);
-  for (HWND editor : {title_editor_, body_editor_}) {
-    ::SetWindowLongPtrW(editor, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    edit_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-        editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteWindow::EditorProcedure)));
-  }
-  for (HWND label : {title_label_, body_label_}) {
-    ::SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    label_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-        label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteWindow::LabelProcedure)));
-  }
+  // The labels' windows leave their pixels to the note, which keeps those of its edit boxes.
   ::SetWindowLongPtrW(hwnd(), GWL_STYLE, ::GetWindowLongPtrW(hwnd(), GWL_STYLE) & ~WS_CLIPCHILDREN);
   for (NoteTimer t : {NoteTimer::Poll, NoteTimer::Rise, NoteTimer::Watch})
     AddTimer(TimerIdOf(t), IntervalMs(t), [this, t] { model_.OnTimer(t); });
   return true;
+}
+
+HWND NoteWindow::MakeEditor(Field field) {
+  HWND& editor = field == Field::Title ? title_editor_ : body_editor_;
+  if (editor) return editor;
+  const bool title = field == Field::Title;
+  const DWORD style = title ? ES_CENTER | ES_AUTOHSCROLL
+                            : ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
+  editor = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | style, 0, 0, 1, 1, hwnd(),
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(
+                                 title ? kTitleEditorId : kBodyEditorId)),
+                             ::GetModuleHandleW(nullptr), nullptr);
+  if (!editor) return nullptr;
+  ::SendMessageW(editor, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(title ? title_font_.get() : body_font_.get()), FALSE);
+  ::SendMessageW(editor, EM_LIMITTEXT, title ? kTitleMaxLength : kBodyMaxLength, 0);
+  PlaceChild(editor, title ? kTitleRect : kBodyEditorRect);
+  std::u16string& text = unmade_text_[title ? 0 : 1];
+  ::SetWindowTextW(editor, ToWide(text).c_str());
+  text.clear();
+  ::SetWindowLongPtrW(editor, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  edit_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+      editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteWindow::EditorProcedure)));
+  if (!title) {
+    body_clipped_ = false;
+    ClipBodyEditor();
+  }
+  return editor;
 }
 
 LRESULT CALLBACK NoteWindow::EditorProcedure(HWND editor, UINT message, WPARAM wparam,
@@ -119,7 +132,6 @@ LRESULT CALLBACK NoteWindow::EditorProcedure(HWND editor, UINT message, WPARAM w
 // The labels keep their text and place, and leave drawing and clicks to the note.
 LRESULT CALLBACK NoteWindow::LabelProcedure(HWND label, UINT message, WPARAM wparam,
                                             LPARAM lparam) {
-  auto* self = reinterpret_cast<NoteWindow*>(::GetWindowLongPtrW(label, GWLP_USERDATA));
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -131,22 +143,21 @@ LRESULT CALLBACK NoteWindow::LabelProcedure(HWND label, UINT message, WPARAM wpa
       return 1;
     case WM_NCHITTEST:
       return HTTRANSPARENT;
-    case WM_SETTEXT:  // stored only: the static control would draw it at once
-      return ::DefWindowProcW(label, message, wparam, lparam);
   }
-  return ::CallWindowProcW(self->label_procedure_, label, message, wparam, lparam);
+  return ::DefWindowProcW(label, message, wparam, lparam);
 }
 
 void NoteWindow::PaintAroundEditors() {
   PaintScope paint(hwnd());
   for (HWND editor : {title_editor_, body_editor_}) {
-    if (!::IsWindowVisible(editor)) continue;
+    if (!editor || !::IsWindowVisible(editor)) continue;
     RECT r{};
     ::GetWindowRect(editor, &r);
     ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
     ::ExcludeClipRect(paint.dc(), r.left, r.top, r.right, r.bottom);
   }
   ::SendMessageW(hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(paint.dc()), PRF_CLIENT);
+  EndStartTrace("note painted");
 }
 
 void NoteWindow::PlaceChild(HWND child, const TwipRect& r) const {
@@ -161,6 +172,7 @@ void NoteWindow::PicturesChanged() {
 }
 
 void NoteWindow::ClipBodyEditor() {
+  if (!body_editor_) return;
   const bool menu_shows = model_.Shows(NotePicture::Menu);
   if (menu_shows == body_clipped_) return;
   body_clipped_ = menu_shows;
@@ -217,7 +229,7 @@ UserSkin NoteWindow::ShowUserSkin(std::u16string_view path) {
 void NoteWindow::SetTitleColour(std::optional<Colour> colour) {
   title_colour_ = colour.value_or(Colour::FromRgb(0, 0, 0));
   ::InvalidateRect(hwnd(), nullptr, FALSE);
-  ::InvalidateRect(title_editor_, nullptr, TRUE);
+  if (title_editor_) ::InvalidateRect(title_editor_, nullptr, TRUE);
 }
 
 void NoteWindow::ControlsChanged() {
@@ -227,7 +239,8 @@ void NoteWindow::ControlsChanged() {
     if (WindowText(Label(f)) != text) ::SetWindowTextW(Label(f), text.c_str());
     PlaceChild(Label(f), model_.LabelRect(f));
     ::ShowWindow(Label(f), c.editing ? SW_HIDE : SW_SHOWNA);
-    const HWND editor = Editor(f);
+    const HWND editor = c.editing ? MakeEditor(f) : Editor(f);
+    if (!editor) continue;
     if (!c.editing && ::GetFocus() == editor) ::SetFocus(hwnd());
     ::ShowWindow(editor, c.editing ? SW_SHOWNA : SW_HIDE);
   }
@@ -236,15 +249,18 @@ void NoteWindow::ControlsChanged() {
 }
 
 std::u16string NoteWindow::EditorText(Field field) const {
-  return FromWide(WindowText(Editor(field)));
+  if (const HWND editor = Editor(field)) return FromWide(WindowText(editor));
+  return unmade_text_[field == Field::Title ? 0 : 1];
 }
 
 void NoteWindow::SetEditorText(Field field, std::u16string_view text) {
-  ::SetWindowTextW(Editor(field), ToWide(text).c_str());
+  if (const HWND editor = Editor(field)) ::SetWindowTextW(editor, ToWide(text).c_str());
+  else unmade_text_[field == Field::Title ? 0 : 1] = std::u16string(text);
 }
 
 void NoteWindow::FocusEditor(Field field) {
-  const HWND editor = Editor(field);
+  const HWND editor = MakeEditor(field);
+  if (!editor) return;
   ::SetFocus(editor);
   const int length = ::GetWindowTextLengthW(editor);
   ::SendMessageW(editor, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
@@ -276,7 +292,8 @@ void NoteWindow::PaintBackground(HDC dc, const RECT&) const {
                std::min<int>(user_skin_->height, sheet.bottom), source.get(), 0, 0, SRCCOPY);
     }
   } else if (skin_) {
-    skin_->DrawExact(dc, {0, 0, skin_->width(), skin_->height()});
+    // Blended over the key colour: what the skin leaves transparent stays exactly the key.
+    skin_->Draw(dc, {0, 0, skin_->width(), skin_->height()});
   }
   for (const Field f : {Field::Title, Field::Body}) {
     const TextControls& c = f == Field::Title ? model_.title() : model_.body();

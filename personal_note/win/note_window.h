@@ -60,6 +60,10 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
   // the labels' windows leave their pixels to it.
   void PaintAroundEditors();
   HWND Editor(Field field) const { return field == Field::Title ? title_editor_ : body_editor_; }
+  // The editor, made when it is first shown: an edit box brings the common controls' library
+  // (the manifest's version 6), which a note that is only read need not load. Until then its
+  // text is kept here.
+  HWND MakeEditor(Field field);
   HWND Label(Field field) const { return field == Field::Title ? title_label_ : body_label_; }
   void PlaceChild(HWND child, const TwipRect& r) const;
   void DrawLabel(HDC dc, Field field) const;
@@ -78,8 +82,8 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
   HWND body_label_ = nullptr;
   HWND title_editor_ = nullptr;
   HWND body_editor_ = nullptr;
+  std::u16string unmade_text_[2];  // the editors' texts before they are made
   WNDPROC edit_procedure_ = nullptr;
-  WNDPROC label_procedure_ = nullptr;
   bool body_clipped_ = false;
   std::function<void()> unload_reminder_;
 };
