@@ -290,30 +290,6 @@ void NoteWindow::ShowEditMenu() {
   ::TrackPopupMenu(edit_menu_, TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
 }
 
-void NoteWindow::InstallCommandProcedure() {
-  previous_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-      hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteWindow::CommandProcedure)));
-}
-
-void NoteWindow::RestoreCommandProcedure() {
-  if (!previous_procedure_) return;
-  ::SetWindowLongPtrW(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_procedure_));
-}
-
-LRESULT CALLBACK NoteWindow::CommandProcedure(HWND hwnd, UINT message, WPARAM wparam,
-                                              LPARAM lparam) {
-  auto* self = static_cast<NoteWindow*>(FromHandle(hwnd));
-  if (!self) return ::DefWindowProcW(hwnd, message, wparam, lparam);
-  const WNDPROC previous = self->previous_procedure_;
-  if (message == WM_COMMAND && LOWORD(wparam) >= 300 && LOWORD(wparam) <= 310) {
-    try {
-      self->model_.OnEditCommand(LOWORD(wparam));
-    } catch (...) {
-    }
-  }
-  return ::CallWindowProcW(previous, hwnd, message, wparam, lparam);
-}
-
 void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption) {
   // Owned by the note, which it disables meanwhile: the note may be invisible by now.
   ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
@@ -418,10 +394,14 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return OnTextEvent(*reinterpret_cast<const MSGFILTER*>(lparam));
       break;
     }
-    // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text box
-    // will send no release here.
     case WM_COMMAND:
-      if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS) model_.OnFocusLost();
+      // The edit menu's commands, which the default handler then gets as well.
+      if (LOWORD(wparam) >= kFirstEditCommand && LOWORD(wparam) <= kLastEditCommand)
+        model_.OnEditCommand(LOWORD(wparam));
+      // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text
+      // box will send no release here.
+      else if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS)
+        model_.OnFocusLost();
       break;
     case WM_KILLFOCUS:
       model_.OnFocusLost();

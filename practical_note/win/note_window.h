@@ -45,8 +45,6 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   void PlaceTextBox(const TwipRect& box) override;
   void CreateEditMenu() override;
   void ShowEditMenu() override;
-  void InstallCommandProcedure() override;
-  void RestoreCommandProcedure() override;
   void ShowMessage(std::u16string_view text, std::u16string_view caption) override;
   void StartTimer(NoteTimer timer) override;
   void StopTimer(NoteTimer timer) override;
@@ -54,7 +52,6 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  static LRESULT CALLBACK CommandProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnTextEvent(const MSGFILTER& filter);
   void Paint(HDC dc) const override;
   int TextLength() const;
@@ -69,7 +66,6 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   Colour back_colour_ = kNoteBackColour;
   norvella::win::UniqueMenu menu_bar_;  // owns the popup edit menu
   HMENU edit_menu_ = nullptr;
-  WNDPROC previous_procedure_ = nullptr;
   bool releasing_capture_ = false;
 };
 

@@ -65,7 +65,7 @@ TEST_F(NoteRunning, CloseWritesGeometryThenRisesAndFadesOutTickByTick) {
             (std::vector<std::u16string>{u"NorvellaB/Left=3000", u"NorvellaB/Top=1500",
                                          u"NorvellaB/Width=3800", u"NorvellaB/Height=2000",
                                          u"NorvellaB/Alpha=221"}));
-  EXPECT_FALSE(view.procedure_installed);
+  EXPECT_FALSE(note.takes_edit_commands());
   EXPECT_TRUE(view.timers.count(NoteTimer::Close));
 
   // 221 falls by 17 each tick: 13 ticks reach 0, each moving the window up by 50 twips.

@@ -170,6 +170,29 @@ TEST_F(Desk, PasteWithTheClipboardHeldElsewhereKeepsTheSelectionAndSaysSo) {
   EXPECT_EQ(view.log.back(), "ReplaceSelection 别人的");
 }
 
+// The menu's commands reach the note from the end of its start sequence until its close begins;
+// the text box's own keys are no menu commands and work all along.
+using EditMenu = NoteFixture;
+
+TEST_F(EditMenu, CommandsReachTheNoteFromItsStartUntilItCloses) {
+  const auto select_all_runs = [&] {
+    view.log.clear();
+    note.OnEditCommand(kCmdSelectAll);
+    return view.IndexOf("SelectAll") != -1;
+  };
+  EXPECT_FALSE(select_all_runs()) << "before the start sequence";
+  note.Start();
+  EXPECT_TRUE(select_all_runs()) << "running";
+  note.CloseNote();
+  EXPECT_FALSE(select_all_runs()) << "closing";
+  note.OnEditCommand(kCmdToolBar);
+  EXPECT_EQ(note.text_box().top, kTextTopStripShown) << "closing: the strip stays as it was";
+
+  view.selected = u"剪掉";
+  EXPECT_TRUE(note.OnTextKeyDown('X', {true, false, false}));
+  EXPECT_EQ(clipboard.text, u"剪掉") << "Ctrl+X while closing";
+}
+
 TEST_F(Desk, RightButtonUpInTheTextOpensTheMenu) {
   note.OnTextRightButtonUp();
   EXPECT_EQ(view.log.back(), "ShowEditMenu");
