@@ -9,6 +9,7 @@
 
 #include "common/win/handles.h"
 #include "common/win/image_button_layer.h"
+#include "common/win/mouse.h"
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 #include "practical_note/note.h"
@@ -55,8 +56,8 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   LRESULT OnTextEvent(const MSGFILTER& filter);
   void Paint(HDC dc) const override;
   int TextLength() const;
-  // Releases the mouse capture the note holds; the loss that follows is not a lost press.
-  void ReleaseOwnCapture();
+  void OnPointerMessage(const norvella::win::PointerMessage& m, UINT message, WPARAM wparam,
+                        LPARAM lparam);
 
   PracticalNote model_;
   HWND text_ = nullptr;  // child window, destroyed with the note
@@ -66,7 +67,7 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   Colour back_colour_ = kNoteBackColour;
   norvella::win::UniqueMenu menu_bar_;  // owns the popup edit menu
   HMENU edit_menu_ = nullptr;
-  bool releasing_capture_ = false;
+  norvella::win::PressCapture capture_;
 };
 
 }  // namespace norvella::practical_note::win
