@@ -159,14 +159,15 @@ void PracticalNote::OnPointerMove(TwipPoint point, bool button_down) {
 void PracticalNote::RestoreHotPictures() {
   ImageButtonSet& b = strip_.buttons;
   if (view_.Bounds().width >= kFullStripWidth) {
-    for (Button c : {Button::setting, Button::NVA, Button::save, Button::tack, Button::size,
-                     Button::moveme, Button::AlphaPlus, Button::AlphaJian})
+    for (Button c : {Button::StartHub, Button::StartPersonalNote, Button::SaveToFile,
+                     Button::StayOnTop, Button::AllowResize, Button::AllowMove, Button::OpacityUp,
+                     Button::OpacityDown})
       b.Restore(Id(c));
   } else {
-    b.Restore(Id(Button::WID));
+    b.Restore(Id(Button::FullWidth));
   }
-  b.Restore(Id(Button::closeme));
-  b.Restore(Id(Button::ADD));
+  b.Restore(Id(Button::Close));
+  b.Restore(Id(Button::NewNote));
   view_.ControlsChanged();
 }
 
@@ -176,8 +177,8 @@ void PracticalNote::OnButtonDown(TwipPoint point, MouseButton button) {
     return;
   }
   if (const auto pressed = strip_.buttons.Press(point)) {
-    if (*pressed == Id(Button::AlphaPlus)) StartOpacitySteps(Direction::Up);
-    if (*pressed == Id(Button::AlphaJian)) StartOpacitySteps(Direction::Down);
+    if (*pressed == Id(Button::OpacityUp)) StartOpacitySteps(Direction::Up);
+    if (*pressed == Id(Button::OpacityDown)) StartOpacitySteps(Direction::Down);
     view_.ControlsChanged();
     return;
   }
@@ -202,7 +203,7 @@ void PracticalNote::OnButtonUp(TwipPoint point, MouseButton button) {
   const ImageButtonSet::Release release = strip_.buttons.ReleaseAt(point);
   if (!release.button) return;
   const auto released = static_cast<Button>(*release.button);
-  if (released == Button::AlphaPlus || released == Button::AlphaJian) StopOpacitySteps();
+  if (released == Button::OpacityUp || released == Button::OpacityDown) StopOpacitySteps();
   if (release.inside && button == MouseButton::Left) OnClick(released);
   view_.ControlsChanged();
 }
@@ -215,29 +216,29 @@ void PracticalNote::OnPressLost() {
   const std::optional<ImageButtonSet::Id> pressed = strip_.buttons.CancelPress();
   if (!pressed) return;
   const auto button = static_cast<Button>(*pressed);
-  if (button == Button::AlphaPlus || button == Button::AlphaJian) StopOpacitySteps();
+  if (button == Button::OpacityUp || button == Button::OpacityDown) StopOpacitySteps();
   view_.ControlsChanged();
 }
 
 void PracticalNote::OnClick(Button button) {
   switch (button) {
-    case Button::ADD: NewNote(); break;
-    case Button::save: SaveToFile(); break;
-    case Button::NVA: StartProgram(suite::Program::PersonalNote); break;
-    case Button::setting: StartProgram(suite::Program::Hub); break;
-    case Button::tack: ToggleFront(); break;
-    case Button::moveme: ToggleMove(); break;
-    case Button::size: ToggleSize(); break;
-    case Button::closeme: CloseNote(); break;
-    case Button::WID: {
+    case Button::NewNote: NewNote(); break;
+    case Button::SaveToFile: SaveToFile(); break;
+    case Button::StartPersonalNote: StartProgram(suite::Program::PersonalNote); break;
+    case Button::StartHub: StartProgram(suite::Program::Hub); break;
+    case Button::StayOnTop: ToggleFront(); break;
+    case Button::AllowMove: ToggleMove(); break;
+    case Button::AllowResize: ToggleSize(); break;
+    case Button::Close: CloseNote(); break;
+    case Button::FullWidth: {
       const TwipRect r = view_.Bounds();
-      strip_.buttons[Id(Button::WID)].hot_visible = false;
+      strip_.buttons[Id(Button::FullWidth)].hot_visible = false;
       view_.SetBounds({r.left, r.top, kFullStripWidth, r.height});
       view_.ControlsChanged();
       break;
     }
-    case Button::AlphaPlus:
-    case Button::AlphaJian:
+    case Button::OpacityUp:
+    case Button::OpacityDown:
       break;  // pressing and releasing them is the whole of their work
   }
 }
