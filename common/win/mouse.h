@@ -29,6 +29,14 @@ inline TwipPoint ClientTwips(LPARAM lparam) {
   return {ToTwips(static_cast<short>(LOWORD(lparam))), ToTwips(static_cast<short>(HIWORD(lparam)))};
 }
 
+// Where the pointer is now, in twips from the window's client area's top-left corner.
+inline TwipPoint PointerInClient(HWND window) {
+  POINT p{};
+  ::GetCursorPos(&p);
+  ::ScreenToClient(window, &p);
+  return {ToTwips(p.x), ToTwips(p.y)};
+}
+
 // A move, press or release of the mouse in a window's client area.
 struct PointerMessage {
   enum class Kind { Move, Press, Release };

@@ -61,12 +61,11 @@ void SkinnedWindow::PicturesChanged() {
   // the pointer's next move.
   POINT p{};
   ::GetCursorPos(&p);
-  if (::WindowFromPoint(p) == hwnd()) SetCursorFor(p);
+  if (::WindowFromPoint(p) == hwnd()) SetCursorAtPointer();
 }
 
-void SkinnedWindow::SetCursorFor(POINT screen_point) const {
-  ::ScreenToClient(hwnd(), &screen_point);
-  const HCURSOR hand = layer_->CursorAt({ToTwips(screen_point.x), ToTwips(screen_point.y)});
+void SkinnedWindow::SetCursorAtPointer() const {
+  const HCURSOR hand = layer_->CursorAt(PointerInClient(hwnd()));
   ::SetCursor(hand ? hand : ::LoadCursorW(nullptr, IDC_ARROW));
 }
 
@@ -140,9 +139,7 @@ LRESULT SkinnedWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
-        POINT p{};
-        ::GetCursorPos(&p);
-        SetCursorFor(p);
+        SetCursorAtPointer();
         return TRUE;
       }
       break;

@@ -48,7 +48,7 @@ class SkinnedWindow : public WindowBase, public ChromeView {
 
  private:
   void Paint(HDC dc) const override;
-  void SetCursorFor(POINT screen_point) const;
+  void SetCursorAtPointer() const;
   void OnPointerMessage(const PointerMessage& m, UINT message, WPARAM wparam, LPARAM lparam);
 
   SkinnedChrome* chrome_ = nullptr;

@@ -15,8 +15,6 @@
 namespace norvella::practical_note::win {
 namespace {
 
-using norvella::win::ToPixels;
-using norvella::win::ToTwips;
 using norvella::win::ToWide;
 
 constexpr wchar_t kClassName[] = L"NorvellaB.Note";
@@ -365,10 +363,8 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;  // the default handler lets the capture go
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
-        POINT p{};
-        ::GetCursorPos(&p);
-        ::ScreenToClient(hwnd(), &p);
-        const bool on_grip = model_.strip().grip().Shows({ToTwips(p.x), ToTwips(p.y)});
+        const bool on_grip =
+            model_.strip().grip().Shows(norvella::win::PointerInClient(hwnd()));
         ::SetCursor(::LoadCursorW(nullptr, on_grip ? IDC_SIZENWSE : IDC_ARROW));
         return TRUE;
       }
