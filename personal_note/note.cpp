@@ -357,6 +357,11 @@ void PersonalNote::OnRelease(TwipPoint point, MouseButton button) {
   }
 }
 
+void PersonalNote::OnPointerLost() {
+  pressed_ = Pressed::None;
+  OnPressLost();
+}
+
 Pointer PersonalNote::PointerAt(TwipPoint point) const {
   if (buttons().HotAt(point)) return Pointer::Default;
   if (menu_bar_shown_ && kMenuBarRect.Contains(point)) return Pointer::Default;

@@ -128,6 +128,8 @@ class PersonalNote final : public SkinnedChrome {
   // The pointer over the window (not over a shown editor), in window twips.
   void OnPress(TwipPoint point, MouseButton button);
   void OnRelease(TwipPoint point, MouseButton button);
+  // The press ended without its release (the window lost the mouse capture): no click.
+  void OnPointerLost();
   Pointer PointerAt(TwipPoint point) const;
 
   // A key released in an editor; a key pressed on the window itself.

@@ -8,6 +8,7 @@
 #include "common/win/dpi.h"
 #include "common/win/gdiplus.h"
 #include "common/win/handles.h"
+#include "common/win/wide.h"
 
 namespace norvella::win {
 namespace {
@@ -149,7 +150,8 @@ const GdiplusApi* GdiplusApi::Get() {
   return api ? &*api : nullptr;
 }
 
-std::optional<Picture> Picture::Load(std::wstring_view name) {
+std::optional<Picture> Picture::Load(std::u16string_view picture_name) {
+  const std::wstring name = ToWide(picture_name);
   const int wanted = ScreenDpi() * 100 / 96;
   int scale = kScales[std::size(kScales) - 1];
   for (int s : kScales) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string_view>
+#include <string_view>
 
 #include "common/win/handles.h"
 
@@ -18,7 +19,7 @@ class Picture {
  public:
   // The picture rendered for the scale nearest above the screen's DPI; nothing when the program
   // carries no picture of that name.
-  static std::optional<Picture> Load(std::wstring_view name);
+  static std::optional<Picture> Load(std::u16string_view name);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -12,14 +12,11 @@
 #include "common/colour.h"
 #include "common/skinned_chrome.h"
 #include "common/win/image_button_layer.h"
+#include "common/win/mouse.h"
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 
 namespace norvella::win {
-
-// Makes the window layered with `key` as its colour key: its pixels of exactly that colour are
-// not drawn and let clicks through. Called once, before the window is first shown.
-void ApplyColorKey(HWND window, Colour key);
 
 class SkinnedWindow : public WindowBase, public ChromeView {
  public:
@@ -30,8 +27,8 @@ class SkinnedWindow : public WindowBase, public ChromeView {
   // model and must outlive it; `caption` shows on the taskbar button and in the task switcher;
   // `background` names the background picture (none: the key colour shows through everywhere
   // the page paints nothing).
-  bool Create(SkinnedChrome& chrome, std::u16string_view caption, std::wstring_view background);
-  // The page's pictures: `layer().SetPictures(id, L"OK", L"OK2")` after Create.
+  bool Create(SkinnedChrome& chrome, std::u16string_view caption, std::u16string_view background);
+  // The page's pictures: `layer().SetPictures(id, u"OK", u"OK2")` after Create.
   ImageButtonLayer& layer() { return *layer_; }
   // Shows the window where it is and brings it to the front.
   void Show();
@@ -54,12 +51,13 @@ class SkinnedWindow : public WindowBase, public ChromeView {
 
  private:
   void Paint(HDC dc) const override;
-  void SetCursorFor(POINT screen_point) const;
-  void OnPointerMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void SetCursorAtPointer() const;
+  void OnPointerMessage(const PointerMessage& m, UINT message, WPARAM wparam, LPARAM lparam);
 
   SkinnedChrome* chrome_ = nullptr;
   std::optional<ImageButtonLayer> layer_;
   std::optional<Picture> background_;
+  PressCapture capture_;
   bool tracking_leave_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "common/win/mouse.h"
 #include "common/win/start_trace.h"
 #include "common/win/wide.h"
+#include "common/win/window_text.h"
 #include "personal_note/texts.h"
 #include "personal_note/win/control_ids.h"
 
@@ -27,13 +28,6 @@ UniqueFont MakeFont(double points) {
                                   CLEARTYPE_QUALITY, DEFAULT_PITCH, kFace));
 }
 
-std::wstring WindowText(HWND window) {
-  const int length = ::GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
 UINT IconFlags(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Plain: return 0;
@@ -52,14 +46,14 @@ NoteWindow::NoteWindow(NoteServices services, ReminderFlags& flags, ReminderHost
 bool NoteWindow::Create() {
   // No background picture for the chrome: the note draws its skin itself, at the skin's own size,
   // and the window is taller than it while the menu bar is open.
-  if (!SkinnedWindow::Create(model_, text::kNoteTitle, L"")) return false;
+  if (!SkinnedWindow::Create(model_, text::kNoteTitle, u"")) return false;
   StartMark("window created");
-  skin_ = Picture::Load(ToWide(kSkinPicture));
+  skin_ = Picture::Load(kSkinPicture);
   StartMark("skin decoded");
   for (int p = 0; p < kPictureCount; ++p)
     layer().SetPictures(model_.IdOf(static_cast<NotePicture>(p)),
-                        ToWide(PictureName(static_cast<NotePicture>(p))));
-  layer().SetAreaPicture(model_.move_me_area(), ToWide(kMoveMePicture));
+                        PictureName(static_cast<NotePicture>(p)));
+  layer().SetAreaPicture(model_.move_me_area(), kMoveMePicture);
 
   title_font_ = MakeFont(kTitlePoints);
   body_font_ = MakeFont(kBodyPoints);
@@ -98,7 +92,7 @@ HWND NoteWindow::MakeEditor(Field field) {
   ::SendMessageW(editor, EM_LIMITTEXT, title ? kTitleMaxLength : kBodyMaxLength, 0);
   PlaceChild(editor, title ? kTitleRect : kBodyEditorRect);
   std::u16string& text = unmade_text_[title ? 0 : 1];
-  ::SetWindowTextW(editor, ToWide(text).c_str());
+  SetWindowTextTo(editor, text);
   text.clear();
   ::SetWindowLongPtrW(editor, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   edit_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
@@ -235,8 +229,7 @@ void NoteWindow::SetTitleColour(std::optional<Colour> colour) {
 void NoteWindow::ControlsChanged() {
   for (const Field f : {Field::Title, Field::Body}) {
     const TextControls& c = f == Field::Title ? model_.title() : model_.body();
-    const std::wstring text = ToWide(c.label);
-    if (WindowText(Label(f)) != text) ::SetWindowTextW(Label(f), text.c_str());
+    if (WindowText(Label(f)) != c.label) SetWindowTextTo(Label(f), c.label);
     PlaceChild(Label(f), model_.LabelRect(f));
     ::ShowWindow(Label(f), c.editing ? SW_HIDE : SW_SHOWNA);
     const HWND editor = c.editing ? MakeEditor(f) : Editor(f);
@@ -249,12 +242,12 @@ void NoteWindow::ControlsChanged() {
 }
 
 std::u16string NoteWindow::EditorText(Field field) const {
-  if (const HWND editor = Editor(field)) return FromWide(WindowText(editor));
+  if (const HWND editor = Editor(field)) return WindowText(editor);
   return unmade_text_[field == Field::Title ? 0 : 1];
 }
 
 void NoteWindow::SetEditorText(Field field, std::u16string_view text) {
-  if (const HWND editor = Editor(field)) ::SetWindowTextW(editor, ToWide(text).c_str());
+  if (const HWND editor = Editor(field)) SetWindowTextTo(editor, text);
   else unmade_text_[field == Field::Title ? 0 : 1] = std::u16string(text);
 }
 
@@ -268,13 +261,12 @@ void NoteWindow::FocusEditor(Field field) {
 
 void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption,
                              MessageIcon icon) {
-  ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
-                MB_OK | IconFlags(icon) | MB_SETFOREGROUND | MB_TOPMOST);
+  ShowMessageBox(hwnd(), text, caption, MB_OK | IconFlags(icon) | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 bool NoteWindow::AskOkCancel(std::u16string_view text, std::u16string_view caption) {
-  return ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
-                       MB_OKCANCEL | MB_ICONQUESTION | MB_SETFOREGROUND | MB_TOPMOST) == IDOK;
+  return ShowMessageBox(hwnd(), text, caption,
+                        MB_OKCANCEL | MB_ICONQUESTION | MB_SETFOREGROUND | MB_TOPMOST) == IDOK;
 }
 
 void NoteWindow::StartTimer(NoteTimer timer) { StartWindowTimer(TimerIdOf(timer)); }
@@ -301,7 +293,7 @@ void NoteWindow::PaintBackground(HDC dc, const RECT&) const {
   }
   // The menu bar lies above the body label; its icons are buttons, drawn above it.
   if (model_.menu_bar_shown()) {
-    if (!menu_bar_) menu_bar_ = Picture::Load(ToWide(kMenuBarPicture));
+    if (!menu_bar_) menu_bar_ = Picture::Load(kMenuBarPicture);
     if (menu_bar_) {
       const RECT bar = ToPixelRect(kMenuBarRect);
       menu_bar_->Draw(dc, {bar.left, bar.top, bar.left + menu_bar_->width(),
@@ -319,8 +311,7 @@ void NoteWindow::DrawLabel(HDC dc, Field field) const {
   RECT r = ToPixelRect(model_.LabelRect(field));
   const UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL |
                       (field == Field::Title ? DT_CENTER : DT_LEFT);
-  const std::wstring text = ToWide(c.label);
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
+  DrawTextIn(dc, c.label, &r, format);
 }
 
 LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -339,9 +330,15 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       layer().Relay(message, wparam, lparam);
-      if (::GetCapture() == hwnd() && !(wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
+      if (::GetCapture() == hwnd() && !(wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        releasing_ = true;
         ::ReleaseCapture();
+        releasing_ = false;
+      }
       model_.OnRelease(ClientTwips(lparam), MouseButtonOf(message));
+      return 0;
+    case WM_CAPTURECHANGED:  // taken before the release: Alt+Tab, another program, a drag
+      if (!releasing_ && reinterpret_cast<HWND>(lparam) != hwnd()) model_.OnPointerLost();
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {

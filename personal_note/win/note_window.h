@@ -85,6 +85,7 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
   std::u16string unmade_text_[2];  // the editors' texts before they are made
   WNDPROC edit_procedure_ = nullptr;
   bool body_clipped_ = false;
+  bool releasing_ = false;  // the window lets its capture go itself
   std::function<void()> unload_reminder_;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/image_button.h"
+#include "common/win/control_set.h"
 #include "common/win/handles.h"
 #include "common/win/image_button_layer.h"
 #include "common/win/tray_icon.h"
@@ -45,8 +46,6 @@ class ReminderWindow final : public norvella::win::WindowBase, public ReminderVi
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void Paint(HDC dc) const override;
-  HWND Child(const wchar_t* cls, std::u16string_view text, DWORD style, int id,
-             const TwipRect& place, HFONT font);
   void OnPointer(UINT message, LPARAM lparam);
 
   Reminder model_;
@@ -56,16 +55,7 @@ class ReminderWindow final : public norvella::win::WindowBase, public ReminderVi
   ImageButtonSet::Id ok_ = 0;
   ImageButtonSet::Id cancel_ = 0;
   std::optional<norvella::win::TrayIcon> tray_;
-  norvella::win::UniqueFont font_;
-  norvella::win::UniqueFont stop_font_;
-  HWND clock_line_ = nullptr;
-  HWND hour_ = nullptr;
-  HWND minute_ = nullptr;
-  HWND month_ = nullptr;
-  HWND day_ = nullptr;
-  HWND date_option_ = nullptr;
-  HWND stop_ = nullptr;
-  bool updating_ = false;  // the window sets its lists: no selection reaches the model
+  norvella::win::ControlSet controls_;
   bool unloading_ = false;
 };
 

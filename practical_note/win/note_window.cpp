@@ -10,13 +10,12 @@
 #include "common/win/start_trace.h"
 #include "common/win/view_helpers.h"
 #include "common/win/wide.h"
+#include "common/win/window_text.h"
 #include "practical_note/texts.h"
 
 namespace norvella::practical_note::win {
 namespace {
 
-using norvella::win::ToPixels;
-using norvella::win::ToTwips;
 using norvella::win::ToWide;
 
 constexpr wchar_t kClassName[] = L"NorvellaB.Note";
@@ -48,10 +47,10 @@ NoteWindow::NoteWindow(NoteServices services, Toast& toast)
 
 bool NoteWindow::Create() {
   if (!RegisterOnce({kClassName, CS_DBLCLKS})) return false;
-  for (int i = 0; i < Strip::kMarkCount; ++i) buttons_.SetAreaPicture(i, ToWide(kMarkPicture));
+  for (int i = 0; i < Strip::kMarkCount; ++i) buttons_.SetAreaPicture(i, kMarkPicture);
   requested_bounds_ = {0, 0, kNoteDesignSize.width, kNoteDesignSize.height};
   const RECT design = norvella::win::ToPixelRect(requested_bounds_);
-  if (!WindowBase::Create(kClassName, ToWide(text::kNoteTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN,
+  if (!WindowBase::Create(kClassName, text::kNoteTitle, WS_POPUP | WS_CLIPCHILDREN,
                           WS_EX_TOOLWINDOW, design, nullptr))
     return false;
   const TwipRect box = model_.text_box();
@@ -73,8 +72,7 @@ bool NoteWindow::Create() {
   norvella::win::StartMark("tool tips created");
   for (int i = 0; i < kButtonCount; ++i) {
     const auto button = static_cast<Button>(i);
-    buttons_.SetPictures(Id(button), ToWide(PictureName(button, false)),
-                         ToWide(PictureName(button, true)));
+    buttons_.SetPictures(Id(button), PictureName(button, false), PictureName(button, true));
   }
   norvella::win::StartMark("strip pictures decoded");
   return true;
@@ -96,11 +94,7 @@ void NoteWindow::SetBackColour(Colour colour) {
   ::InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void NoteWindow::SetOpacity(int alpha) {
-  const LONG_PTR ex = ::GetWindowLongPtrW(hwnd(), GWL_EXSTYLE);
-  if (!(ex & WS_EX_LAYERED)) ::SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, ex | WS_EX_LAYERED);
-  ::SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
-}
+void NoteWindow::SetOpacity(int alpha) { norvella::win::ApplyAlpha(hwnd(), alpha); }
 
 void NoteWindow::SetTopmost(bool topmost) {
   ::SetWindowPos(hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -132,15 +126,8 @@ void NoteWindow::BringToFront() {
 }
 
 void NoteWindow::StartWindowDrag() {
-  ReleaseOwnCapture();  // not a lost capture: the press ends in the move loop
+  capture_.Release(hwnd());  // not a lost press: the press ends in the move loop
   norvella::win::StartWindowDrag(hwnd());
-}
-
-void NoteWindow::ReleaseOwnCapture() {
-  if (::GetCapture() != hwnd()) return;
-  releasing_capture_ = true;
-  ::ReleaseCapture();
-  releasing_capture_ = false;
 }
 
 void NoteWindow::ControlsChanged() {
@@ -155,7 +142,7 @@ int NoteWindow::TextLength() const {
 }
 
 std::u16string NoteWindow::Text() const {
-  if (pending_text_) return norvella::win::FromWide(*pending_text_);
+  if (pending_text_) return *pending_text_;
   GETTEXTLENGTHEX length{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
   const auto units = static_cast<size_t>(
       ::SendMessageW(text_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
@@ -171,15 +158,15 @@ std::u16string NoteWindow::Text() const {
 }
 
 void NoteWindow::SetText(std::u16string_view text) {
-  const std::wstring wide = ToWide(text);
   if (!::IsWindowVisible(hwnd())) {
     // Before the note is first shown the text waits: laying out a long text in the rich-text
     // box and then re-laying it out for each font, colour and size change of the start sequence
     // would cost more than all the rest of the start.
-    pending_text_ = wide;
+    pending_text_ = std::u16string(text);
     return;
   }
   pending_text_.reset();
+  const std::wstring wide = ToWide(text);
   SETTEXTEX set{ST_DEFAULT, 1200};
   ::SendMessageW(text_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
                  reinterpret_cast<LPARAM>(wide.c_str()));
@@ -188,7 +175,7 @@ void NoteWindow::SetText(std::u16string_view text) {
 void NoteWindow::AppendText(std::u16string_view text) {
   if (text.empty()) return;
   if (pending_text_) {
-    *pending_text_ += ToWide(text);
+    *pending_text_ += text;
     return;
   }
   PlaceCaretAtEnd();
@@ -247,7 +234,7 @@ void NoteWindow::SetTextFont(const NoteFont& font) {
   format.bCharSet = DEFAULT_CHARSET;
   format.dwEffects = (font.bold ? CFE_BOLD : 0) | (font.italic ? CFE_ITALIC : 0) |
                      (font.underline ? CFE_UNDERLINE : 0);
-  ::lstrcpynW(format.szFaceName, ToWide(font.face).c_str(), LF_FACESIZE);
+  norvella::win::CopyFaceName(format.szFaceName, font.face);
   ::SendMessageW(text_, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   ::SendMessageW(text_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
@@ -265,7 +252,7 @@ void NoteWindow::CreateEditMenu() {
   menu_bar_.reset(::CreateMenu());
   edit_menu_ = ::CreatePopupMenu();
   const auto item = [this](UINT id, std::u16string_view caption) {
-    ::AppendMenuW(edit_menu_, MF_STRING, id, ToWide(caption).c_str());
+    norvella::win::AppendMenuText(edit_menu_, MF_STRING, id, caption);
   };
   const auto separator = [this](UINT id) { ::AppendMenuW(edit_menu_, MF_SEPARATOR, id, nullptr); };
   item(kCmdPaste, text::kMenuPaste);
@@ -280,8 +267,8 @@ void NoteWindow::CreateEditMenu() {
   separator(309);
   item(kCmdExit, text::kMenuExit);
   // The menu bar only holds the popup; it is never attached to the window.
-  ::AppendMenuW(menu_bar_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit_menu_),
-                ToWide(text::kMenuTitle).c_str());
+  norvella::win::AppendMenuText(menu_bar_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit_menu_),
+                                text::kMenuTitle);
 }
 
 void NoteWindow::ShowEditMenu() {
@@ -290,34 +277,10 @@ void NoteWindow::ShowEditMenu() {
   ::TrackPopupMenu(edit_menu_, TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
 }
 
-void NoteWindow::InstallCommandProcedure() {
-  previous_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-      hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteWindow::CommandProcedure)));
-}
-
-void NoteWindow::RestoreCommandProcedure() {
-  if (!previous_procedure_) return;
-  ::SetWindowLongPtrW(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_procedure_));
-}
-
-LRESULT CALLBACK NoteWindow::CommandProcedure(HWND hwnd, UINT message, WPARAM wparam,
-                                              LPARAM lparam) {
-  auto* self = static_cast<NoteWindow*>(FromHandle(hwnd));
-  if (!self) return ::DefWindowProcW(hwnd, message, wparam, lparam);
-  const WNDPROC previous = self->previous_procedure_;
-  if (message == WM_COMMAND && LOWORD(wparam) >= 300 && LOWORD(wparam) <= 310) {
-    try {
-      self->model_.OnEditCommand(LOWORD(wparam));
-    } catch (...) {
-    }
-  }
-  return ::CallWindowProcW(previous, hwnd, message, wparam, lparam);
-}
-
 void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption) {
   // Owned by the note, which it disables meanwhile: the note may be invisible by now.
-  ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
-                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+  norvella::win::ShowMessageBox(hwnd(), text, caption,
+                                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void NoteWindow::StartTimer(NoteTimer timer) { StartWindowTimer(TimerId(timer)); }
@@ -327,24 +290,17 @@ void NoteWindow::StopTimer(NoteTimer timer) { StopWindowTimer(TimerId(timer)); }
 void NoteWindow::EndProgram() { ::PostQuitMessage(0); }
 
 void NoteWindow::Paint(HDC dc) const {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  const int width = client.right;
-  const int height = client.bottom;
-  norvella::win::UniqueMemoryDc memory(::CreateCompatibleDC(dc));
-  norvella::win::UniqueBitmap canvas(::CreateCompatibleBitmap(dc, width, height));
-  norvella::win::SelectedObject selected(memory.get(), canvas.get());
-  norvella::win::UniqueBrush back(::CreateSolidBrush(back_colour_.bgr));
-  ::FillRect(memory.get(), &client, back.get());
-
-  buttons_.Paint(memory.get());
-  const ChromeArea& grip_area = model_.strip().grip();
-  if (grip_area.visible) {
-    const RECT r = norvella::win::ToPixelRect(grip_area.rect);
-    norvella::win::UniqueBrush grip(::CreateSolidBrush(kGripColour.bgr));
-    ::FillRect(memory.get(), &r, grip.get());
-  }
-  ::BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+  norvella::win::PaintBuffered(hwnd(), dc, [this](HDC canvas, const RECT& client) {
+    norvella::win::UniqueBrush back(::CreateSolidBrush(back_colour_.bgr));
+    ::FillRect(canvas, &client, back.get());
+    buttons_.Paint(canvas);
+    const ChromeArea& grip_area = model_.strip().grip();
+    if (grip_area.visible) {
+      const RECT r = norvella::win::ToPixelRect(grip_area.rect);
+      norvella::win::UniqueBrush grip(::CreateSolidBrush(kGripColour.bgr));
+      ::FillRect(canvas, &r, grip.get());
+    }
+  });
   norvella::win::EndStartTrace("note painted");
 }
 
@@ -367,47 +323,48 @@ LRESULT NoteWindow::OnTextEvent(const MSGFILTER& filter) {
   return 0;
 }
 
+void NoteWindow::OnPointerMessage(const norvella::win::PointerMessage& m, UINT message,
+                                  WPARAM wparam, LPARAM lparam) {
+  using Kind = norvella::win::PointerMessage::Kind;
+  switch (m.kind) {
+    case Kind::Move:
+      model_.OnPointerMove(m.point, m.button_held);
+      // After the model: a hot picture that swapped in just now has its tool tip already.
+      buttons_.Relay(message, wparam, lparam);
+      break;
+    case Kind::Press:
+      buttons_.Relay(message, wparam, lparam);
+      capture_.Take(hwnd());  // the release reaches the pressed picture wherever it happens
+      model_.OnButtonDown(m.point, m.button);
+      break;
+    case Kind::Release:
+      buttons_.Relay(message, wparam, lparam);
+      capture_.Release(hwnd());
+      model_.OnButtonUp(m.point, m.button);
+      break;
+  }
+}
+
 LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT result = 0; HandlePaintMessage(message, wparam, &result)) return result;
+  if (const auto pointer = norvella::win::ReadPointerMessage(message, wparam, lparam)) {
+    OnPointerMessage(*pointer, message, wparam, lparam);
+    return 0;
+  }
   switch (message) {
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
       return 0;
-    case WM_MOUSEMOVE:
-      model_.OnPointerMove(norvella::win::ClientTwips(lparam),
-                           (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
-      // After the model: a hot picture that swapped in just now has its tool tip already.
-      buttons_.Relay(message, wparam, lparam);
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:  // a quick second press is a press like any other
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-      buttons_.Relay(message, wparam, lparam);
-      ::SetCapture(hwnd());  // the release reaches the pressed picture wherever it happens
-      model_.OnButtonDown(norvella::win::ClientTwips(lparam), norvella::win::MouseButtonOf(message));
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-      buttons_.Relay(message, wparam, lparam);
-      ReleaseOwnCapture();
-      model_.OnButtonUp(norvella::win::ClientTwips(lparam), norvella::win::MouseButtonOf(message));
-      return 0;
     case WM_CAPTURECHANGED:  // taken away before the release: Alt+Tab, another program
-      if (!releasing_capture_ && reinterpret_cast<HWND>(lparam) != hwnd()) model_.OnPressLost();
+      if (capture_.Lost(hwnd(), lparam)) model_.OnPressLost();
       return 0;
     case WM_CANCELMODE:
       model_.OnPressLost();
       break;  // the default handler lets the capture go
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
-        POINT p{};
-        ::GetCursorPos(&p);
-        ::ScreenToClient(hwnd(), &p);
-        const bool on_grip = model_.strip().grip().Shows({ToTwips(p.x), ToTwips(p.y)});
+        const bool on_grip =
+            model_.strip().grip().Shows(norvella::win::PointerInClient(hwnd()));
         ::SetCursor(::LoadCursorW(nullptr, on_grip ? IDC_SIZENWSE : IDC_ARROW));
         return TRUE;
       }
@@ -418,10 +375,14 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return OnTextEvent(*reinterpret_cast<const MSGFILTER*>(lparam));
       break;
     }
-    // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text box
-    // will send no release here.
     case WM_COMMAND:
-      if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS) model_.OnFocusLost();
+      // The edit menu's commands, which the default handler then gets as well.
+      if (LOWORD(wparam) >= kFirstEditCommand && LOWORD(wparam) <= kLastEditCommand)
+        model_.OnEditCommand(LOWORD(wparam));
+      // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text
+      // box will send no release here.
+      else if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS)
+        model_.OnFocusLost();
       break;
     case WM_KILLFOCUS:
       model_.OnFocusLost();

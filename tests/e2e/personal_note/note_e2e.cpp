@@ -25,6 +25,7 @@ using personal_note::win::kBodyEditorId;
 using personal_note::win::kBodyLabelId;
 using personal_note::win::kTitleEditorId;
 using personal_note::win::kTitleLabelId;
+using personal_note::win::ReminderControlId;
 
 constexpr wchar_t kNoteTitle[] = L"NorvellaA";
 constexpr wchar_t kNoteClass[] = L"Norvella.Skinned";
@@ -497,8 +498,8 @@ TEST_F(ReminderTest, ArmedForTheNextMinuteComesBackWithinIt) {
   }
   const int minute = (now.wMinute + 1) % 60;
   const int hour = (now.wHour + (now.wMinute == 59 ? 1 : 0)) % 24;
-  Choose(window, personal_note::win::kHourListId, hour);
-  Choose(window, personal_note::win::kMinuteListId, minute);
+  Choose(window, ReminderControlId(ReminderCtl::Hour), hour);
+  Choose(window, ReminderControlId(ReminderCtl::Minute), minute);
   ::PostMessageW(window, WM_COMMAND, IDOK, 0);
   ExpectMessage(W(text::kReminderCaption), W(ReminderSetMessage(hour, minute)));
   EXPECT_EQ(Stored(u"Hour"), norvella::win::FromWide(std::to_wstring(hour)));
@@ -519,15 +520,15 @@ TEST_F(ReminderTest, DateOptionWritesTheRunValue) {
   WaitForRise();
   const HWND window = OpenReminder();
   ASSERT_NE(window, nullptr);
-  const HWND option = FindDescendant(window, personal_note::win::kDateOptionId);
+  const HWND option = FindDescendant(window, ReminderControlId(ReminderCtl::DateOption));
   ::SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
-  ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(personal_note::win::kDateOptionId, BN_CLICKED),
+  ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ReminderControlId(ReminderCtl::DateOption), BN_CLICKED),
                  reinterpret_cast<LPARAM>(option));
-  EXPECT_TRUE(::IsWindowEnabled(FindDescendant(window, personal_note::win::kMonthListId)));
-  Choose(window, personal_note::win::kMonthListId, 11);
-  Choose(window, personal_note::win::kDayListId, 30);
-  Choose(window, personal_note::win::kHourListId, 8);
-  Choose(window, personal_note::win::kMinuteListId, 0);
+  EXPECT_TRUE(::IsWindowEnabled(FindDescendant(window, ReminderControlId(ReminderCtl::Month))));
+  Choose(window, ReminderControlId(ReminderCtl::Month), 11);
+  Choose(window, ReminderControlId(ReminderCtl::Day), 30);
+  Choose(window, ReminderControlId(ReminderCtl::Hour), 8);
+  Choose(window, ReminderControlId(ReminderCtl::Minute), 0);
   ::PostMessageW(window, WM_COMMAND, IDOK, 0);
   ExpectMessage(W(text::kReminderCaption), W(ReminderSetMessage(8, 0)));
   EXPECT_EQ(Stored(u"Month"), u"11");

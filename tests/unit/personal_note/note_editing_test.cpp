@@ -264,3 +264,20 @@ TEST_F(Editing, Hub) {
 
 }  // namespace
 }  // namespace norvella::personal_note::testing
+
+namespace norvella::personal_note::testing {
+namespace {
+
+// A press whose release never comes (the capture went to another window) leaves no press behind:
+// the next click on a label opens its editor, and a late release opens nothing.
+TEST_F(Editing, PressLostBeforeItsReleaseIsForgotten) {
+  note.OnPress({600, 700}, MouseButton::Left);  // the body label
+  note.OnPointerLost();
+  note.OnRelease({600, 700}, MouseButton::Left);
+  EXPECT_FALSE(note.body().editing);
+  ClickLabel(Field::Title);
+  EXPECT_TRUE(note.title().editing);
+}
+
+}  // namespace
+}  // namespace norvella::personal_note::testing

@@ -1,6 +1,7 @@
 // The reminder: its window, the tray, when a stored reminder fires, and the tips.
 #include "tests/unit/personal_note/note_fixture.h"
 
+#include "personal_note/reminder_controls.h"
 #include "personal_note/texts.h"
 
 namespace norvella::personal_note::testing {
@@ -243,6 +244,22 @@ TEST_F(ReminderFixture, FiresOnceEvenWhenTheKeysStay) {
   const int after_first = view.brought_to_front;
   TickSeconds(5);
   EXPECT_EQ(view.brought_to_front, after_first);
+}
+
+}  // namespace
+}  // namespace norvella::personal_note::testing
+
+namespace norvella::personal_note::testing {
+namespace {
+
+// The window's lists hold what the tips and messages name: list position i is entry i.
+TEST(ReminderControls, ListEntriesAreTheRulesTexts) {
+  const auto table = ReminderControls();
+  const auto entries = [&](ReminderCtl c) { return table[static_cast<size_t>(c)].entries; };
+  for (int i = 0; i < kHours; ++i) EXPECT_EQ(entries(ReminderCtl::Hour)[i], TwoDigits(i));
+  for (int i = 0; i < kMinutes; ++i) EXPECT_EQ(entries(ReminderCtl::Minute)[i], TwoDigits(i));
+  for (int i = 0; i < kMonths; ++i) EXPECT_EQ(entries(ReminderCtl::Month)[i], MonthText(i));
+  for (int i = 0; i < kDays; ++i) EXPECT_EQ(entries(ReminderCtl::Day)[i], DayText(i));
 }
 
 }  // namespace
