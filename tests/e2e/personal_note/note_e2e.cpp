@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "personal_note/note.h"
 #include "personal_note/texts.h"
 #include "personal_note/win/control_ids.h"
+#include "personal_note/win/reminder_window.h"
 #include "tests/e2e/harness/harness.h"
 
 namespace norvella::e2e {
@@ -320,6 +322,35 @@ TEST_F(PersonalNoteTest, MissingUserSkinSaysSoAndKeepsTheBuiltInSkinAndTheTexts)
   EXPECT_EQ(Stored(u"Text"), u"旧正文");
 }
 
+// A note stored off every monitor (a monitor since removed) starts where the screen shows it.
+TEST_F(PersonalNoteTest, PositionOffEveryMonitorIsBroughtBack) {
+  Put(u"Left", u"30000");
+  Put(u"Top", u"600");
+  StartNote();
+  WaitForRise();
+  const RECT r = ReadWindow(note_).rect;
+  const int screen = ::GetSystemMetrics(SM_CXSCREEN);
+  EXPECT_EQ(r.left, screen - Px(kReachableWidth));
+  EXPECT_EQ(r.top, Px(600 - 150));
+  EXPECT_LT(r.left, screen);
+}
+
+// The system ending the session unloads the note as its close button does.
+TEST_F(PersonalNoteTest, SessionEndWritesWhatACloseWrites) {
+  Put(u"Left", u"900");
+  Put(u"Top", u"900");
+  Put(u"Caption", u"标题");
+  Put(u"Text", u"正文");
+  StartNote();
+  WaitForRise();
+  ::SendMessageW(note_, WM_QUERYENDSESSION, 0, 0);
+  ::SendMessageW(note_, WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(Stored(u"Left"), u"900");
+  EXPECT_EQ(Stored(u"Top"), u"750");
+  EXPECT_EQ(Stored(u"Caption"), u"标题");
+  EXPECT_EQ(Stored(u"Text"), u"正文");
+}
+
 TEST_F(PersonalNoteTest, TitleEditorAndEnterWithAnEmptyTitleBringBackThePlaceholder) {
   StartNote();
   WaitForRise();
@@ -534,6 +565,28 @@ TEST_F(ReminderTest, DateOptionWritesTheRunValue) {
   EXPECT_EQ(Stored(u"Month"), u"11");
   EXPECT_EQ(Stored(u"Day"), u"30");
   EXPECT_EQ(RunValue(L"NorvellaA"), DistPath(suite::Program::PersonalNote));
+}
+
+// After Explorer restarts, the hidden note's icon comes back: without it the note could not be
+// reached. The icon is taken away as a new taskbar would not know it, then "TaskbarCreated" is
+// announced.
+TEST_F(ReminderTest, IconComesBackWhenTheTaskbarIsMadeAgain) {
+  StartNote();
+  WaitForRise();
+  OpenMenuBar();
+  ClickMenuIcon(2640);
+  ExpectMessage(W(text::kHiddenCaption), W(text::kHiddenToTray));
+  ASSERT_TRUE(TrayShows());
+  const HWND window = FindTopLevel(program_.pid(), personal_note::win::kReminderClass, {}, false);
+  ASSERT_NE(window, nullptr);
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  icon.hWnd = window;
+  icon.uID = personal_note::win::kTrayIconId;
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &icon));
+  ASSERT_TRUE(WaitUntil([&] { return !TrayShows(); }));
+  ::PostMessageW(window, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return TrayShows(); }));
 }
 
 TEST_F(ReminderTest, HideToTrayAndBackByTheIcon) {
