@@ -65,15 +65,24 @@ std::u16string Decimal(int value) {
 
 std::u16string_view PictureName(NotePicture picture) {
   switch (picture) {
-    case NotePicture::Close: return u"closeme";
-    case NotePicture::NewLeft: return u"newb2";
-    case NotePicture::NewRight: return u"newb";
-    case NotePicture::Menu: return u"menu";
-    case NotePicture::QuickSave: return u"quicksave";
-    case NotePicture::Reminder: return u"reminder";
-    case NotePicture::SaveTitle: return u"savetitle";
-    case NotePicture::Hub: return u"hub";
-    case NotePicture::Tray: return u"tray";
+    case NotePicture::Close:
+      return u"closeme";
+    case NotePicture::NewLeft:
+      return u"newb2";
+    case NotePicture::NewRight:
+      return u"newb";
+    case NotePicture::Menu:
+      return u"menu";
+    case NotePicture::QuickSave:
+      return u"quicksave";
+    case NotePicture::Reminder:
+      return u"reminder";
+    case NotePicture::SaveTitle:
+      return u"savetitle";
+    case NotePicture::Hub:
+      return u"hub";
+    case NotePicture::Tray:
+      return u"tray";
   }
   return {};
 }
@@ -132,9 +141,8 @@ std::u16string QuickSaveContent(std::u16string_view title, std::u16string_view b
 ChromeDesign NoteDesign() {
   return {.size = kSkinSize,
           .key = kKeyColour,
-          .buttons = CloseOnly({Single(kClosePlace, u"", true), std::u16string(PictureName(
-                                                                    NotePicture::Close)),
-                                u""}),
+          .buttons = CloseOnly({Single(kClosePlace, u"", true),
+                                std::u16string(PictureName(NotePicture::Close)), u""}),
           .taskbar_button = false};
 }
 
@@ -147,8 +155,7 @@ PersonalNote::PersonalNote(NoteView& view, ChromeView& chrome, NoteServices serv
       host_(host) {
   ids_[static_cast<int>(NotePicture::Close)] = close();
   ids_[static_cast<int>(NotePicture::NewLeft)] = buttons().Add(Single(kNewbLeftPlace, u"", true));
-  ids_[static_cast<int>(NotePicture::NewRight)] =
-      buttons().Add(Single(kNewbRightPlace, u"", true));
+  ids_[static_cast<int>(NotePicture::NewRight)] = buttons().Add(Single(kNewbRightPlace, u"", true));
   ids_[static_cast<int>(NotePicture::Menu)] = buttons().Add(Single(kMenuPlace, u"", false));
   ids_[static_cast<int>(NotePicture::QuickSave)] =
       buttons().Add(Single(MenuIconPlace(720), text::kTipQuickSave, true, false));
@@ -180,8 +187,7 @@ TwipRect PersonalNote::LabelRect(Field field) const {
   return r;
 }
 
-void PersonalNote::Say(std::u16string_view message, std::u16string_view caption,
-                       MessageIcon icon) {
+void PersonalNote::Say(std::u16string_view message, std::u16string_view caption, MessageIcon icon) {
   const bool was_shown = shown_;
   if (was_shown) view_.Hide();
   view_.ShowMessage(message, caption, icon);
@@ -200,8 +206,8 @@ void PersonalNote::Start() {
   ApplySkin(settings.skin, settings.user_image);
 
   view_.SetEditorText(Field::Title, settings.caption);
-  title_.label = settings.caption.empty() ? std::u16string(text::kTitlePlaceholder)
-                                          : settings.caption;
+  title_.label =
+      settings.caption.empty() ? std::u16string(text::kTitlePlaceholder) : settings.caption;
   if (OnOnlyIfYes(settings.remember_text)) {
     view_.SetEditorText(Field::Body, settings.text);
     body_.label = settings.text.empty() ? std::u16string(text::kBodyPlaceholder) : settings.text;
@@ -250,9 +256,15 @@ void PersonalNote::ApplySkin(SkinSetting skin, std::u16string_view user_image) {
 
 void PersonalNote::OnTimer(NoteTimer timer) {
   switch (timer) {
-    case NoteTimer::Rise: RiseTick(); break;
-    case NoteTimer::Poll: PollTick(); break;
-    case NoteTimer::Watch: WatchTick(); break;
+    case NoteTimer::Rise:
+      RiseTick();
+      break;
+    case NoteTimer::Poll:
+      PollTick();
+      break;
+    case NoteTimer::Watch:
+      WatchTick();
+      break;
   }
 }
 
@@ -374,14 +386,22 @@ Pointer PersonalNote::PointerAt(TwipPoint point) const {
 }
 
 void PersonalNote::OnAction(Id id, MouseButton) {
-  if (id == IdOf(NotePicture::Menu)) OpenMenuBar();
-  else if (id == IdOf(NotePicture::QuickSave)) QuickSave();
-  else if (id == IdOf(NotePicture::Reminder)) OpenReminder();
-  else if (id == IdOf(NotePicture::SaveTitle)) SaveTitle();
-  else if (id == IdOf(NotePicture::Hub)) StartHub();
-  else if (id == IdOf(NotePicture::Tray)) HideToTray();
-  else if (id == IdOf(NotePicture::NewLeft)) NewNote(Side::Left);
-  else if (id == IdOf(NotePicture::NewRight)) NewNote(Side::Right);
+  if (id == IdOf(NotePicture::Menu))
+    OpenMenuBar();
+  else if (id == IdOf(NotePicture::QuickSave))
+    QuickSave();
+  else if (id == IdOf(NotePicture::Reminder))
+    OpenReminder();
+  else if (id == IdOf(NotePicture::SaveTitle))
+    SaveTitle();
+  else if (id == IdOf(NotePicture::Hub))
+    StartHub();
+  else if (id == IdOf(NotePicture::Tray))
+    HideToTray();
+  else if (id == IdOf(NotePicture::NewLeft))
+    NewNote(Side::Left);
+  else if (id == IdOf(NotePicture::NewRight))
+    NewNote(Side::Right);
 }
 
 // --- title and body --------------------------------------------------------------------------
@@ -391,8 +411,10 @@ void PersonalNote::EnterEditing(Field field) {
   LeaveField(field == Field::Title ? Field::Body : Field::Title);
   const std::u16string_view placeholder =
       field == Field::Title ? text::kTitlePlaceholder : text::kBodyPlaceholder;
-  if (c.label != placeholder) view_.SetEditorText(field, c.label);
-  else c.label.clear();
+  if (c.label != placeholder)
+    view_.SetEditorText(field, c.label);
+  else
+    c.label.clear();
   c.editing = true;
   ShowMenuBarPictures(false);
   view_.ControlsChanged();
@@ -429,7 +451,8 @@ void PersonalNote::LeaveEditing() {
 }
 
 void PersonalNote::OnEditorKeyUp(Field field, int virtual_key) {
-  const bool leaves = virtual_key == kKeyEscape || (field == Field::Title && virtual_key == kKeyEnter);
+  const bool leaves =
+      virtual_key == kKeyEscape || (field == Field::Title && virtual_key == kKeyEnter);
   if (!leaves) return;
   LeaveField(field);
   view_.ControlsChanged();
@@ -437,19 +460,25 @@ void PersonalNote::OnEditorKeyUp(Field field, int virtual_key) {
 
 void PersonalNote::OnWindowKeyDown(int virtual_key) {
   if (virtual_key != kKeyEscape) return;
-  if (menu_open()) CloseMenuBar();
-  else EscExit();
+  if (menu_open())
+    CloseMenuBar();
+  else
+    EscExit();
 }
 
 // --- menu bar --------------------------------------------------------------------------------
 
 void PersonalNote::ShowMenuBarPictures(bool shown) {
   menu_bar_shown_ = shown;
-  if (shown) buttons().Hide(IdOf(NotePicture::Menu));
-  else buttons().Show(IdOf(NotePicture::Menu));
+  if (shown)
+    buttons().Hide(IdOf(NotePicture::Menu));
+  else
+    buttons().Show(IdOf(NotePicture::Menu));
   for (const NotePicture p : kMenuBarPictures) {
-    if (shown) buttons().Show(IdOf(p));
-    else buttons().Hide(IdOf(p));
+    if (shown)
+      buttons().Show(IdOf(p));
+    else
+      buttons().Hide(IdOf(p));
   }
   view_.PicturesChanged();
 }

@@ -61,7 +61,17 @@ inline constexpr int kKeyEnter = 13;
 
 // The pictures of the note, in the order they are added (the close button comes first, from
 // the design): the names the asset build gives them.
-enum class NotePicture { Close, NewLeft, NewRight, Menu, QuickSave, Reminder, SaveTitle, Hub, Tray };
+enum class NotePicture {
+  Close,
+  NewLeft,
+  NewRight,
+  Menu,
+  QuickSave,
+  Reminder,
+  SaveTitle,
+  Hub,
+  Tray
+};
 inline constexpr int kPictureCount = 9;
 std::u16string_view PictureName(NotePicture picture);
 inline constexpr std::u16string_view kSkinPicture = u"skin1";
@@ -147,7 +157,7 @@ class PersonalNote final : public SkinnedChrome {
   const TextControls& title() const { return title_; }
   const TextControls& body() const { return body_; }
   TwipRect LabelRect(Field field) const;
-  bool menu_open() const;          // the window is the skin's height plus the bar's
+  bool menu_open() const;  // the window is the skin's height plus the bar's
   bool menu_bar_shown() const { return menu_bar_shown_; }
   bool Shows(NotePicture picture) const;
   Id IdOf(NotePicture picture) const { return ids_[static_cast<int>(picture)]; }

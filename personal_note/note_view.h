@@ -19,9 +19,12 @@ enum class NoteTimer { Poll, Rise, Watch };
 
 constexpr int IntervalMs(NoteTimer timer) {
   switch (timer) {
-    case NoteTimer::Poll: return 100;
-    case NoteTimer::Rise: return 20;
-    case NoteTimer::Watch: return 1000;
+    case NoteTimer::Poll:
+      return 100;
+    case NoteTimer::Rise:
+      return 20;
+    case NoteTimer::Watch:
+      return 1000;
   }
   return 0;
 }

@@ -21,7 +21,10 @@ constexpr std::u16string_view kRunValueName = u"NorvellaA";
 
 Reminder::Reminder(ReminderView& view, ReminderServices services, ReminderFlags& flags,
                    std::function<void()> show_note)
-    : view_(view), services_(std::move(services)), flags_(flags), show_note_(std::move(show_note)) {}
+    : view_(view),
+      services_(std::move(services)),
+      flags_(flags),
+      show_note_(std::move(show_note)) {}
 
 StoredReminder Reminder::ReadStored() const {
   return {ReadKey(services_.store, key::kMonth), ReadKey(services_.store, key::kDay),
@@ -97,10 +100,18 @@ void Reminder::OnTimer(ReminderTimer timer) {
 
 void Reminder::Select(ReminderList list, int position) {
   switch (list) {
-    case ReminderList::Hour: state_.hour = Clamp(position, kHours); break;
-    case ReminderList::Minute: state_.minute = Clamp(position, kMinutes); break;
-    case ReminderList::Month: state_.month = Clamp(position, kMonths); break;
-    case ReminderList::Day: state_.day = Clamp(position, kDays); break;
+    case ReminderList::Hour:
+      state_.hour = Clamp(position, kHours);
+      break;
+    case ReminderList::Minute:
+      state_.minute = Clamp(position, kMinutes);
+      break;
+    case ReminderList::Month:
+      state_.month = Clamp(position, kMonths);
+      break;
+    case ReminderList::Day:
+      state_.day = Clamp(position, kDays);
+      break;
   }
 }
 

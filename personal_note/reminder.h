@@ -31,7 +31,7 @@ enum class ReminderList { Hour, Minute, Month, Day };  // Combo1, Combo2, Combo4
 struct ReminderState {
   std::u16string caption;
   std::u16string clock_line;
-  int hour = 0;    // list positions
+  int hour = 0;  // list positions
   int minute = 0;
   int month = 0;
   int day = 0;

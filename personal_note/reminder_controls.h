@@ -12,21 +12,21 @@ namespace norvella::personal_note {
 // Every control, by its place in the table, in the tab order.
 enum class ReminderCtl {
   Window = -1,
-  Explained,     // Label1
-  ClockLine,     // Label2
-  SetLabel,      // Label3
-  Hour,          // Combo1
-  HourLabel,     // Label4
-  Minute,        // Combo2
-  MinuteLabel,   // Label5
-  DateOption,    // Check1
-  DateLabel,     // Label8
-  Month,         // Combo4
-  MonthLabel,    // Label7
-  Day,           // Combo3
-  DayLabel,      // Label6
-  Stop,          // Label10, "中止提醒"
-  NoSuchDate,    // Label9
+  Explained,    // Label1
+  ClockLine,    // Label2
+  SetLabel,     // Label3
+  Hour,         // Combo1
+  HourLabel,    // Label4
+  Minute,       // Combo2
+  MinuteLabel,  // Label5
+  DateOption,   // Check1
+  DateLabel,    // Label8
+  Month,        // Combo4
+  MonthLabel,   // Label7
+  Day,          // Combo3
+  DayLabel,     // Label6
+  Stop,         // Label10, "中止提醒"
+  NoSuchDate,   // Label9
   Count
 };
 

@@ -35,8 +35,8 @@ std::u16string ChineseNumber(int value) {
 }
 
 std::u16string DateReminderTip(int month, int day, int hour, int minute) {
-  std::u16string tip = MonthText(month) + u"月" + DayText(day) + u"日" + TwoDigits(hour) + u"点" +
-                       TwoDigits(minute);
+  std::u16string tip =
+      MonthText(month) + u"月" + DayText(day) + u"日" + TwoDigits(hour) + u"点" + TwoDigits(minute);
   tip += text::kTipPopsUp;
   tip += u"\r　　　";
   tip += text::kVersionLine;

@@ -17,7 +17,8 @@ bool Win32RunValues::Write(std::u16string_view name, std::u16string_view command
   const std::wstring value = ToWide(command);
   return ::RegSetValueExW(key.get(), ToWide(name).c_str(), 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(value.c_str()),
-                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) ==
+         ERROR_SUCCESS;
 }
 
 }  // namespace norvella::win

@@ -41,8 +41,12 @@ class NoteProgram final : public ReminderHost {
   bool Start() {
     const std::u16string folder = norvella::win::ProgramFolder();
     norvella::personal_note::NoteServices services{
-        store_, screen_, clipboard_, keys_, starter_, files_, codec_, clock_, folder,
-        folder + u"\\" + norvella::win::ProgramFileName(), DesktopFolder};
+        store_,       screen_,
+        clipboard_,   keys_,
+        starter_,     files_,
+        codec_,       clock_,
+        folder,       folder + u"\\" + norvella::win::ProgramFileName(),
+        DesktopFolder};
     note_ = std::make_unique<NoteWindow>(std::move(services), flags_, *this);
     if (!note_->Create()) return false;
     norvella::win::StartMark("note window created");

@@ -30,9 +30,12 @@ UniqueFont MakeFont(double points) {
 
 UINT IconFlags(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Plain: return 0;
-    case MessageIcon::Information: return MB_ICONINFORMATION;
-    case MessageIcon::Warning: return MB_ICONWARNING;
+    case MessageIcon::Plain:
+      return 0;
+    case MessageIcon::Information:
+      return MB_ICONINFORMATION;
+    case MessageIcon::Warning:
+      return MB_ICONWARNING;
   }
   return 0;
 }
@@ -64,8 +67,9 @@ bool NoteWindow::Create() {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   for (const auto& [label, id] :
        {std::pair{&title_label_, kTitleLabelId}, {&body_label_, kBodyLabelId}}) {
-    *label = ::CreateWindowExW(0, kLabelClass, L"", WS_CHILD, 0, 0, 1, 1, hwnd(),
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    *label =
+        ::CreateWindowExW(0, kLabelClass, L"", WS_CHILD, 0, 0, 1, 1, hwnd(),
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (!*label) return false;
   }
   PlaceChild(title_label_, kTitleRect);
@@ -82,10 +86,10 @@ HWND NoteWindow::MakeEditor(Field field) {
   const bool title = field == Field::Title;
   const DWORD style = title ? ES_CENTER | ES_AUTOHSCROLL
                             : ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
-  editor = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | style, 0, 0, 1, 1, hwnd(),
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(
-                                 title ? kTitleEditorId : kBodyEditorId)),
-                             ::GetModuleHandleW(nullptr), nullptr);
+  editor = ::CreateWindowExW(
+      0, L"EDIT", L"", WS_CHILD | style, 0, 0, 1, 1, hwnd(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(title ? kTitleEditorId : kBodyEditorId)),
+      ::GetModuleHandleW(nullptr), nullptr);
   if (!editor) return nullptr;
   ::SendMessageW(editor, WM_SETFONT,
                  reinterpret_cast<WPARAM>(title ? title_font_.get() : body_font_.get()), FALSE);
@@ -171,7 +175,8 @@ void NoteWindow::ClipBodyEditor() {
   if (menu_shows == body_clipped_) return;
   body_clipped_ = menu_shows;
   const RECT editor = ToPixelRect(kBodyEditorRect);
-  UniqueRegion region(::CreateRectRgn(0, 0, editor.right - editor.left, editor.bottom - editor.top));
+  UniqueRegion region(
+      ::CreateRectRgn(0, 0, editor.right - editor.left, editor.bottom - editor.top));
   if (menu_shows) {
     const RECT menu = ToPixelRect(kMenuPlace);
     UniqueRegion hole(::CreateRectRgn(menu.left - editor.left, menu.top - editor.top,
@@ -247,8 +252,10 @@ std::u16string NoteWindow::EditorText(Field field) const {
 }
 
 void NoteWindow::SetEditorText(Field field, std::u16string_view text) {
-  if (const HWND editor = Editor(field)) SetWindowTextTo(editor, text);
-  else unmade_text_[field == Field::Title ? 0 : 1] = std::u16string(text);
+  if (const HWND editor = Editor(field))
+    SetWindowTextTo(editor, text);
+  else
+    unmade_text_[field == Field::Title ? 0 : 1] = std::u16string(text);
 }
 
 void NoteWindow::FocusEditor(Field field) {
@@ -296,8 +303,8 @@ void NoteWindow::PaintBackground(HDC dc, const RECT&) const {
     if (!menu_bar_) menu_bar_ = Picture::Load(kMenuBarPicture);
     if (menu_bar_) {
       const RECT bar = ToPixelRect(kMenuBarRect);
-      menu_bar_->Draw(dc, {bar.left, bar.top, bar.left + menu_bar_->width(),
-                           bar.top + menu_bar_->height()});
+      menu_bar_->Draw(
+          dc, {bar.left, bar.top, bar.left + menu_bar_->width(), bar.top + menu_bar_->height()});
     }
   }
 }
@@ -309,8 +316,8 @@ void NoteWindow::DrawLabel(HDC dc, Field field) const {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, field == Field::Title ? title_colour_.bgr : kBodyTextColour);
   RECT r = ToPixelRect(model_.LabelRect(field));
-  const UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL |
-                      (field == Field::Title ? DT_CENTER : DT_LEFT);
+  const UINT format =
+      DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | (field == Field::Title ? DT_CENTER : DT_LEFT);
   DrawTextIn(dc, c.label, &r, format);
 }
 

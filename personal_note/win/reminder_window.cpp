@@ -60,7 +60,9 @@ bool ReminderWindow::Create() {
   layer_.SetPictures(cancel_, u"cancel", u"cancel2");
   tray_.emplace(hwnd(), kTrayIconId, kTrayMessage, icon);
 
-  if (!controls_.Create(hwnd(), ReminderControls(), {.first_id = kReminderFirstId, .wait_for_hidden_panels = false, .made = {}}))
+  if (!controls_.Create(
+          hwnd(), ReminderControls(),
+          {.first_id = kReminderFirstId, .wait_for_hidden_panels = false, .made = {}}))
     return false;
   for (ReminderTimer t : {ReminderTimer::Clock, ReminderTimer::Tray})
     AddTimer(TimerIdOf(t), IntervalMs(t), [this, t] { model_.OnTimer(t); });

@@ -27,13 +27,15 @@ UserSkin LoadUserSkin(std::u16string_view path, Colour key, std::optional<UserSk
     std::memcpy(copy.get(), bytes->data(), bytes->size());
   }
   ComPtr<IStream> stream;
-  if (FAILED(gp.CreateStreamOnHGlobal(memory.get(), TRUE, stream.put()))) return UserSkin::NoSurface;
+  if (FAILED(gp.CreateStreamOnHGlobal(memory.get(), TRUE, stream.put())))
+    return UserSkin::NoSurface;
   memory.release();
 
   UniqueGdiplusBitmap image;
   {
     Gdiplus::GpBitmap* decoded = nullptr;
-    if (gp.CreateBitmapFromStream(stream.get(), &decoded) != Gdiplus::Ok) return UserSkin::DrawFailed;
+    if (gp.CreateBitmapFromStream(stream.get(), &decoded) != Gdiplus::Ok)
+      return UserSkin::DrawFailed;
     image.reset(decoded);
   }
   UINT w = 0, h = 0;

@@ -1,8 +1,7 @@
 // NorvellaA driven under Wine: its start, skins, editors, close paths, further notes, quick save
 // and the reminder with its tray icon.
-#include <gtest/gtest.h>
-
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -63,8 +62,8 @@ HWND FindTopLevel(DWORD pid, std::wstring_view cls, std::wstring_view title = {}
   ::EnumWindows(
       [](HWND hwnd, LPARAM param) -> BOOL {
         auto& search = *reinterpret_cast<Search*>(param);
-        const bool process = search.other_process ? ProcessOf(hwnd) != search.pid
-                                                  : ProcessOf(hwnd) == search.pid;
+        const bool process =
+            search.other_process ? ProcessOf(hwnd) != search.pid : ProcessOf(hwnd) == search.pid;
         if (process && ClassOf(hwnd) == search.cls &&
             (!search.visible_only || ::IsWindowVisible(hwnd)) &&
             (search.title.empty() || TitleOf(hwnd) == search.title)) {
@@ -79,13 +78,13 @@ HWND FindTopLevel(DWORD pid, std::wstring_view cls, std::wstring_view title = {}
 
 // A left click as the X server delivers it: it lands where the colour key's cut-out leaves it.
 void XClick(POINT p) {
-  std::wstring command = L"xdotool mousemove " + std::to_wstring(p.x) + L" " +
-                         std::to_wstring(p.y) + L" click 1";
+  std::wstring command =
+      L"xdotool mousemove " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y) + L" click 1";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!::CreateProcessW(kXdotool, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &si, &pi))
+  if (!::CreateProcessW(kXdotool, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi))
     return;
   ::WaitForSingleObject(pi.hProcess, 5000);
   ::CloseHandle(pi.hProcess);
@@ -114,15 +113,16 @@ void WriteBmp(const std::wstring& path, int width, int height, COLORREF colour) 
       bytes[at + 1] = static_cast<char>(GetGValue(colour));
       bytes[at + 2] = static_cast<char>(GetRValue(colour));
     }
-  const norvella::win::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+  const norvella::win::UniqueFile file(::CreateFileW(
+      path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 std::optional<std::string> ReadBytes(const std::wstring& path) {
-  const norvella::win::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const norvella::win::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                                     nullptr));
   if (!file) return std::nullopt;
   std::string bytes(1 << 16, '\0');
   DWORD read = 0;
@@ -132,8 +132,8 @@ std::optional<std::string> ReadBytes(const std::wstring& path) {
 }
 
 std::wstring Narrow(std::string_view bytes) {
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                      nullptr, 0);
+  const int n =
+      ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::wstring text(static_cast<size_t>(n), L'\0');
   ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
   return text;
@@ -234,8 +234,10 @@ class PersonalNoteTest : public ::testing::Test {
 
   void OpenMenuBar() {
     ClickAt(Middle(kMenuPlace));
-    ASSERT_TRUE(WaitUntil([&] { return ReadWindow(note_).rect.bottom - ReadWindow(note_).rect.top ==
-                                       Px(kSkinSize.height + kMenuBarExtra); }));
+    ASSERT_TRUE(WaitUntil([&] {
+      return ReadWindow(note_).rect.bottom - ReadWindow(note_).rect.top ==
+             Px(kSkinSize.height + kMenuBarExtra);
+    }));
   }
   void ClickMenuIcon(int left) { ClickAt(At(left + 150, kMenuIconTop + 150)); }
 
@@ -286,7 +288,8 @@ TEST_F(PersonalNoteTest, UserSkinSmallerThanTheWindowLeavesTheRestTransparentAnd
   WaitForRise();
   const POINT on_picture = At(1500, 1500);  // 100 by 100 pixels in: the picture
   const POINT beyond = At(2700, 3000);      // 180 by 200: the canvas beyond it
-  ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(on_picture.x, on_picture.y) == RGB(70, 130, 200); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return ScreenPixel(on_picture.x, on_picture.y) == RGB(70, 130, 200); }));
   EXPECT_NE(ScreenPixel(beyond.x, beyond.y), RGB(224, 224, 224));
   EXPECT_NE(ScreenPixel(beyond.x, beyond.y), RGB(70, 130, 200));
   Screenshot("personal_note_user_skin");
@@ -441,8 +444,7 @@ TEST_F(PersonalNoteTest, NewbStartsASecondNoteToTheRight) {
 
 TEST_F(PersonalNoteTest, QuickSaveThreeTimesGivesFilesOneTwoThree) {
   const std::wstring folder = ScratchFolder("quick_save");
-  for (int n = 1; n <= 3; ++n)
-    ::DeleteFileW((folder + W(QuickSaveFileName(n))).c_str());
+  for (int n = 1; n <= 3; ++n) ::DeleteFileW((folder + W(QuickSaveFileName(n))).c_str());
   std::wstring chosen = folder;
   chosen.pop_back();  // as the hub stores it, without the last backslash
   Put(u"FastSavePath", norvella::win::FromWide(chosen));
@@ -504,7 +506,8 @@ class ReminderTest : public PersonalNoteTest {
   static void Choose(HWND window, int id, int position) {
     const HWND list = FindDescendant(window, id);
     ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
   }
   static bool TrayShows() {
     const HWND tray = ::FindWindowW(nullptr, kWineTray);
@@ -553,7 +556,8 @@ TEST_F(ReminderTest, DateOptionWritesTheRunValue) {
   ASSERT_NE(window, nullptr);
   const HWND option = FindDescendant(window, ReminderControlId(ReminderCtl::DateOption));
   ::SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
-  ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ReminderControlId(ReminderCtl::DateOption), BN_CLICKED),
+  ::SendMessageW(window, WM_COMMAND,
+                 MAKEWPARAM(ReminderControlId(ReminderCtl::DateOption), BN_CLICKED),
                  reinterpret_cast<LPARAM>(option));
   EXPECT_TRUE(::IsWindowEnabled(FindDescendant(window, ReminderControlId(ReminderCtl::Month))));
   Choose(window, ReminderControlId(ReminderCtl::Month), 11);

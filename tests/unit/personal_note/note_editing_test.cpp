@@ -1,8 +1,7 @@
 // The title and body between label and editor, the menu bar, the hot keys, the close paths,
 // saving the title, further notes and the hub.
-#include "tests/unit/personal_note/note_fixture.h"
-
 #include "personal_note/texts.h"
+#include "tests/unit/personal_note/note_fixture.h"
 
 namespace norvella::personal_note::testing {
 namespace {
@@ -112,10 +111,11 @@ TEST_F(Editing, MenuPictureIsAboveTheBodyLabel) {
 }
 
 TEST_F(Editing, MenuBarToolTips) {
-  const std::pair<NotePicture, std::u16string_view> tips[] = {
-      {NotePicture::QuickSave, u"快速保存"}, {NotePicture::Reminder, u"定时提醒"},
-      {NotePicture::SaveTitle, u"保存标题"}, {NotePicture::Hub, u"启动向导"},
-      {NotePicture::Tray, u"隐藏到托盘"}};
+  const std::pair<NotePicture, std::u16string_view> tips[] = {{NotePicture::QuickSave, u"快速保存"},
+                                                              {NotePicture::Reminder, u"定时提醒"},
+                                                              {NotePicture::SaveTitle, u"保存标题"},
+                                                              {NotePicture::Hub, u"启动向导"},
+                                                              {NotePicture::Tray, u"隐藏到托盘"}};
   for (const auto& [p, tip] : tips) EXPECT_EQ(note.buttons()[note.IdOf(p)].tool_tip, tip);
 }
 
@@ -179,8 +179,10 @@ TEST_P(ClosePaths, WriteWhatTheyOwn) {
   Type(Field::Title, u"题");
   Type(Field::Body, u"文");
   store.ClearWrites();
-  if (c.esc) note.OnWindowKeyDown(kKeyEscape);
-  else ClickPicture(NotePicture::Close);
+  if (c.esc)
+    note.OnWindowKeyDown(kKeyEscape);
+  else
+    ClickPicture(NotePicture::Close);
   EXPECT_TRUE(view.ended);
   EXPECT_EQ(store.writes(), c.written);
 }
@@ -188,12 +190,15 @@ TEST_P(ClosePaths, WriteWhatTheyOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, ClosePaths,
     ::testing::Values(
-        CloseCase{"Close", u"", false,
+        CloseCase{"Close",
+                  u"",
+                  false,
                   {u"NorvellaA/Left=4500", u"NorvellaA/Top=600", u"NorvellaA/Text=文",
                    u"NorvellaA/Caption=题"}},
-        CloseCase{"CloseWithoutTexts", u"No", false, {u"NorvellaA/Left=4500", u"NorvellaA/Top=600"}},
-        CloseCase{"CloseLowerCaseYes", u"yes", false,
-                  {u"NorvellaA/Left=4500", u"NorvellaA/Top=600"}},
+        CloseCase{
+            "CloseWithoutTexts", u"No", false, {u"NorvellaA/Left=4500", u"NorvellaA/Top=600"}},
+        CloseCase{
+            "CloseLowerCaseYes", u"yes", false, {u"NorvellaA/Left=4500", u"NorvellaA/Top=600"}},
         CloseCase{"Esc", u"Yes", true, {u"NorvellaA/Text=文", u"NorvellaA/Caption=题"}},
         CloseCase{"EscWithoutTexts", u"No", true, {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -222,8 +227,8 @@ TEST_F(Editing, SaveTitleAsksThenWritesTheCaptionWhateverRememberTextSays) {
   ClickPicture(NotePicture::SaveTitle);
   EXPECT_EQ(Stored(u"Caption"), u"新标题");
   ASSERT_EQ(view.messages.size(), 3u);
-  EXPECT_EQ(view.messages[2], (Message{std::u16string(text::kTitleSaved), u"注意",
-                                       MessageIcon::Information, false}));
+  EXPECT_EQ(view.messages[2],
+            (Message{std::u16string(text::kTitleSaved), u"注意", MessageIcon::Information, false}));
   EXPECT_TRUE(view.shown);
 }
 
@@ -246,7 +251,8 @@ TEST_F(Editing, NewNoteWithoutItsProgramFileSaysSoAndWritesNothing) {
   Click(Middle(kNewbRightPlace));
   EXPECT_TRUE(store.writes().empty());
   EXPECT_TRUE(starter.started.empty());
-  EXPECT_EQ(view.messages, (std::vector<Message>{{u"打开失败", u"错误", MessageIcon::Warning, false}}));
+  EXPECT_EQ(view.messages,
+            (std::vector<Message>{{u"打开失败", u"错误", MessageIcon::Warning, false}}));
   EXPECT_TRUE(view.shown);
 }
 

@@ -31,7 +31,8 @@ class FakeProgram final : public ReminderHost {
   void ShowReminderWindow() override {
     if (!reminder || view.unloaded) {
       view = FakeReminderView();
-      reminder = std::make_unique<Reminder>(view, services_, flags_, [this] { note_->ShowAgain(); });
+      reminder =
+          std::make_unique<Reminder>(view, services_, flags_, [this] { note_->ShowAgain(); });
       reminder->Load();
     }
     view.ShowWindow();
@@ -63,10 +64,21 @@ struct NoteSystem {
     clock.now = {2026, 6, 15, 8, 29, 59};
   }
   NoteServices Services() {
-    return NoteServices{store,          screen,        clipboard, keys,  starter, files, gbk, clock,
-                        kProgramFolder, kProgramPath, [] { return std::u16string(kDesktop); }};
+    return NoteServices{store,
+                        screen,
+                        clipboard,
+                        keys,
+                        starter,
+                        files,
+                        gbk,
+                        clock,
+                        kProgramFolder,
+                        kProgramPath,
+                        [] { return std::u16string(kDesktop); }};
   }
-  ReminderServices Reminders() { return ReminderServices{store, clock, run_values, kProgramFolder}; }
+  ReminderServices Reminders() {
+    return ReminderServices{store, clock, run_values, kProgramFolder};
+  }
 
   norvella::testing::MemorySettingsStore store;
   norvella::testing::FakeScreen screen;

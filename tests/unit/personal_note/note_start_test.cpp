@@ -1,8 +1,7 @@
 // The start sequence: what each key of "NorvellaA" does when the note starts, the skin and its
 // failures, the rising animation and where a note starts.
-#include "tests/unit/personal_note/note_fixture.h"
-
 #include "personal_note/texts.h"
+#include "tests/unit/personal_note/note_fixture.h"
 
 namespace norvella::personal_note::testing {
 namespace {
@@ -53,29 +52,81 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"EmptyStore", {}, kTitleHolder, kBodyHolder, u"", u"", true, {}, {0, 0}},
         StartCase{"StoredTexts",
                   {{u"Caption", u"购物"}, {u"Text", u"牛奶\r\n面包"}},
-                  u"购物", u"牛奶\r\n面包", u"购物", u"牛奶\r\n面包", true, {}, {0, 0}},
+                  u"购物",
+                  u"牛奶\r\n面包",
+                  u"购物",
+                  u"牛奶\r\n面包",
+                  true,
+                  {},
+                  {0, 0}},
         // "Caption" is read whatever "RememberText" says; the body only for exactly "Yes".
         StartCase{"RememberTextNo",
                   {{u"Caption", u"标题"}, {u"Text", u"正文"}, {u"RememberText", u"No"}},
-                  u"标题", u"", u"标题", u"", true, {}, {0, 0}},
+                  u"标题",
+                  u"",
+                  u"标题",
+                  u"",
+                  true,
+                  {},
+                  {0, 0}},
         StartCase{"RememberTextLowerCase",
                   {{u"Text", u"正文"}, {u"RememberText", u"yes"}},
-                  kTitleHolder, u"", u"", u"", true, {}, {0, 0}},
-        StartCase{"FrontNo", {{u"Front", u"No"}}, kTitleHolder, kBodyHolder, u"", u"", false, {},
+                  kTitleHolder,
+                  u"",
+                  u"",
+                  u"",
+                  true,
+                  {},
                   {0, 0}},
-        StartCase{"FrontLowerCaseStaysOnTop", {{u"Front", u"no"}}, kTitleHolder, kBodyHolder, u"",
-                  u"", true, {}, {0, 0}},
-        StartCase{"Red", {{u"Color", u"R"}}, kTitleHolder, kBodyHolder, u"", u"", true,
-                  Colour::FromRgb(255, 0, 0), {0, 0}},
-        StartCase{"Green", {{u"Color", u"G"}}, kTitleHolder, kBodyHolder, u"", u"", true,
-                  Colour{49152}, {0, 0}},
-        StartCase{"Black", {{u"Color", u"B"}}, kTitleHolder, kBodyHolder, u"", u"", true, {},
+        StartCase{
+            "FrontNo", {{u"Front", u"No"}}, kTitleHolder, kBodyHolder, u"", u"", false, {}, {0, 0}},
+        StartCase{"FrontLowerCaseStaysOnTop",
+                  {{u"Front", u"no"}},
+                  kTitleHolder,
+                  kBodyHolder,
+                  u"",
+                  u"",
+                  true,
+                  {},
                   {0, 0}},
+        StartCase{"Red",
+                  {{u"Color", u"R"}},
+                  kTitleHolder,
+                  kBodyHolder,
+                  u"",
+                  u"",
+                  true,
+                  Colour::FromRgb(255, 0, 0),
+                  {0, 0}},
+        StartCase{"Green",
+                  {{u"Color", u"G"}},
+                  kTitleHolder,
+                  kBodyHolder,
+                  u"",
+                  u"",
+                  true,
+                  Colour{49152},
+                  {0, 0}},
+        StartCase{
+            "Black", {{u"Color", u"B"}}, kTitleHolder, kBodyHolder, u"", u"", true, {}, {0, 0}},
         StartCase{"Position",
                   {{u"Left", u"1200"}, {u"Top", u"900"}},
-                  kTitleHolder, kBodyHolder, u"", u"", true, {}, {1200, 900}},
-        StartCase{"SkinOtherThanTwoIsBuiltIn", {{u"Skin", u"3"}, {u"UserImage", u"C:\\a.png"}},
-                  kTitleHolder, kBodyHolder, u"", u"", true, {}, {0, 0}}),
+                  kTitleHolder,
+                  kBodyHolder,
+                  u"",
+                  u"",
+                  true,
+                  {},
+                  {1200, 900}},
+        StartCase{"SkinOtherThanTwoIsBuiltIn",
+                  {{u"Skin", u"3"}, {u"UserImage", u"C:\\a.png"}},
+                  kTitleHolder,
+                  kBodyHolder,
+                  u"",
+                  u"",
+                  true,
+                  {},
+                  {0, 0}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(NoteFixture, UserSkinIsDrawnFromUserImage) {
@@ -151,13 +202,13 @@ TEST(ReachablePosition, BringsBackWhatNoMonitorShows) {
     TwipPoint expected;
   } cases[] = {
       {{0, 0}, &one, {0, 0}},
-      {{12000, 9000}, &one, {12000, 9000}},          // partly off the bottom right: kept
-      {{-3000, 0}, &one, {-3000, 0}},                // 600 twips of the band show: kept
-      {{-3540, 160}, &one, {-3000, 160}},            // one Newb2 from the left edge: 60 twips
-      {{-7080, 320}, &one, {-3000, 320}},            // Newb2 twice
-      {{20000, 3000}, &one, {14760, 3000}},          // a removed second monitor
-      {{20000, 3000}, &two, {20000, 3000}},          // the monitor is there
-      {{2000, 12000}, &one, {2000, 10920}},          // below the screen
+      {{12000, 9000}, &one, {12000, 9000}},  // partly off the bottom right: kept
+      {{-3000, 0}, &one, {-3000, 0}},        // 600 twips of the band show: kept
+      {{-3540, 160}, &one, {-3000, 160}},    // one Newb2 from the left edge: 60 twips
+      {{-7080, 320}, &one, {-3000, 320}},    // Newb2 twice
+      {{20000, 3000}, &one, {14760, 3000}},  // a removed second monitor
+      {{20000, 3000}, &two, {20000, 3000}},  // the monitor is there
+      {{2000, 12000}, &one, {2000, 10920}},  // below the screen
       {{-40000, -40000}, &two, {-3000, 0}},
       {{40000, 16000}, &two, {33960, 13800}},
   };

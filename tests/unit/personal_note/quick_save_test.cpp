@@ -1,9 +1,8 @@
 // Quick save: numbered files in the chosen folder or on the desktop, written whole and never
 // over another note's file.
-#include "tests/unit/personal_note/note_fixture.h"
-
 #include "common/user_text_file.h"
 #include "personal_note/texts.h"
+#include "tests/unit/personal_note/note_fixture.h"
 
 namespace norvella::personal_note::testing {
 namespace {
@@ -38,9 +37,8 @@ TEST_F(QuickSave, ThreeSavesGiveFilesOneTwoThreeWithTitleEmptyLineBodyEmptyLine)
   EXPECT_EQ(files.files.at(In(kFolder, 1)),
             "\xB1\xEA\xCC\xE2\r\n\r\n\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\r\n\r\n")
       << "in the narrow code page";
-  EXPECT_EQ(view.messages.back(),
-            (Message{u"已经将您所输入的内容快速保存至指定位置。", u"保存完成",
-                     MessageIcon::Information, false}));
+  EXPECT_EQ(view.messages.back(), (Message{u"已经将您所输入的内容快速保存至指定位置。", u"保存完成",
+                                           MessageIcon::Information, false}));
   EXPECT_TRUE(view.shown);
 }
 

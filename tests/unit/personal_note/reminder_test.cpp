@@ -1,8 +1,7 @@
 // The reminder: its window, the tray, when a stored reminder fires, and the tips.
-#include "tests/unit/personal_note/note_fixture.h"
-
 #include "personal_note/reminder_controls.h"
 #include "personal_note/texts.h"
+#include "tests/unit/personal_note/note_fixture.h"
 
 namespace norvella::personal_note::testing {
 namespace {
@@ -11,17 +10,19 @@ TEST(ReminderRules, ListTexts) {
   EXPECT_EQ(TwoDigits(8), u"08");
   EXPECT_EQ(TwoDigits(23), u"23");
   const std::pair<int, std::u16string_view> numbers[] = {
-      {1, u"一"}, {9, u"九"}, {10, u"十"}, {11, u"十一"}, {12, u"十二"},
+      {1, u"一"},    {9, u"九"},      {10, u"十"},   {11, u"十一"},  {12, u"十二"},
       {20, u"二十"}, {21, u"二十一"}, {30, u"三十"}, {31, u"三十一"}};
   for (const auto& [n, t] : numbers) EXPECT_EQ(ChineseNumber(n), t);
 }
 
 TEST(ReminderRules, Tips) {
-  EXPECT_EQ(DateReminderTip(11, 30, 8, 0), u"十二月三十一日08点00分 时程序自动弹出\r　　　Norvella Ver 2.6");
+  EXPECT_EQ(DateReminderTip(11, 30, 8, 0),
+            u"十二月三十一日08点00分 时程序自动弹出\r　　　Norvella Ver 2.6");
   EXPECT_EQ(TimeReminderTip(8, 30), u"08点30分 时程序自动弹出\r　 Norvella Ver 2.6");
   EXPECT_EQ(NotArmedTip(), u"已最小化到托盘区。\rNorvella Ver 2.6");
   EXPECT_EQ(CaptionWithDate(4, 2), u"定时提醒 (已设定为5月3日)");
-  EXPECT_EQ(ReminderSetMessage(8, 30), u"设置成功，现在程序显示在托盘区。当 08点30分 时程序会自动弹出。");
+  EXPECT_EQ(ReminderSetMessage(8, 30),
+            u"设置成功，现在程序显示在托盘区。当 08点30分 时程序会自动弹出。");
 }
 
 TEST(ReminderRules, DueCheck) {
@@ -39,7 +40,7 @@ TEST(ReminderRules, DueCheck) {
       {{11, 30, 8, 30}, at, true},
       {{11, 29, 8, 30}, at, false},
       {{10, 30, 8, 30}, at, false},
-      {{11, {}, 8, 30}, at, true},  // half a date: a daily reminder
+      {{11, {}, 8, 30}, at, true},                       // half a date: a daily reminder
       {{1, 29, 8, 30}, {2026, 2, 28, 8, 30, 0}, false},  // 30 February never comes
       {{1, 28, 8, 30}, {2028, 2, 29, 8, 30, 0}, true},
   };
