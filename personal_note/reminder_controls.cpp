@@ -12,7 +12,7 @@ using K = ControlKind;
 using S = ControlStyle;
 
 constexpr ControlFont kSong{u"宋体", 9};
-constexpr ControlFont kSongUnderlined{u"宋体", 9, true};
+constexpr ControlFont kSongBoldUnderlined{u"宋体", 9, true, true};
 constexpr int kListDrop = 3000;  // a list's height with its entries dropped down
 
 constexpr ControlRecord Control(C id, K kind, TwipRect rect, std::u16string_view caption = {},
@@ -59,7 +59,7 @@ constexpr ControlRecord ClockLine() {
 constexpr ControlRecord StopLabel() {
   ControlRecord r =
       Control(C::Stop, K::Label, {4200, 2280, 1200, 270}, text::kStopReminder, S::Hidden | S::Hand);
-  r.font = kSongUnderlined;
+  r.font = kSongBoldUnderlined;
   return r;
 }
 

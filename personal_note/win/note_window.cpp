@@ -3,6 +3,7 @@
 #include "common/win/dpi.h"
 #include "common/win/mouse.h"
 #include "common/win/start_trace.h"
+#include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "common/win/window_text.h"
 #include "personal_note/texts.h"
@@ -19,13 +20,11 @@ constexpr COLORREF kEditorGround = RGB(255, 250, 228);
 constexpr COLORREF kBodyTextColour = RGB(40, 34, 24);
 constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 10.5;
-constexpr wchar_t kFace[] = L"微软雅黑";
+constexpr std::u16string_view kFace = u"微软雅黑";
 constexpr wchar_t kLabelClass[] = L"Norvella.NoteLabel";
 
 UniqueFont MakeFont(double points) {
-  return UniqueFont(::CreateFontW(FontHeight(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  CLEARTYPE_QUALITY, DEFAULT_PITCH, kFace));
+  return CreatePointFont({.face = kFace, .points = points, .quality = CLEARTYPE_QUALITY});
 }
 
 UINT IconFlags(MessageIcon icon) {
