@@ -456,7 +456,11 @@ TEST_F(PersonalNoteTest, QuickSaveThreeTimesGivesFilesOneTwoThree) {
     OpenMenuBar();
     Screenshot("personal_note_menu_bar");
     ClickMenuIcon(720);
-    ExpectMessage(W(text::kSavedCaption), L"已经将您所输入的内容快速保存至指定位置。");
+    const HWND box = WaitForMessage(W(text::kSavedCaption));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(ReadWindow(note_).visible) << "the note hides while its message shows";
+    EXPECT_EQ(MessageText(box), L"已经将您所输入的内容快速保存至指定位置。");
+    Answer(box);
     ASSERT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
   }
   for (int n = 1; n <= 3; ++n) {
@@ -464,6 +468,58 @@ TEST_F(PersonalNoteTest, QuickSaveThreeTimesGivesFilesOneTwoThree) {
     ASSERT_TRUE(bytes) << n;
     EXPECT_EQ(Narrow(*bytes), L"清单\r\n\r\n牛奶\r\n面包\r\n\r\n");
   }
+}
+
+// F7 appends the clipboard to the body wherever the focus is; F2 brings a hidden note back.
+TEST_F(PersonalNoteTest, HotKeys) {
+  Put(u"Text", u"甲");
+  StartNote();
+  WaitForRise();
+  OtherProgram other;
+  ASSERT_TRUE(Activate(other.window()));
+  SetClipboardText(L"乙");
+  PressKey(VK_F7);
+  EXPECT_TRUE(WaitUntil([&] { return Label(kBodyLabelId) == L"甲乙"; }));
+  ::ShowWindow(note_, SW_HIDE);
+  PressKey(VK_F2);
+  EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
+}
+
+// "保存标题" asks, then writes "Caption" whatever "RememberText" says; the note hides while each
+// of its messages shows.
+TEST_F(PersonalNoteTest, SaveTitleAsksThenWritesTheCaption) {
+  Put(u"RememberText", u"No");
+  StartNote();
+  WaitForRise();
+  ClickAt(Middle(kTitleRect));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(kTitleEditorId); }));
+  TypeText(L"新标题");
+  OpenMenuBar();
+  ClickMenuIcon(1680);
+  const HWND question = WaitForMessage(W(text::kSaveTitleCaption));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(MessageText(question), W(text::kAskSaveTitle));
+  EXPECT_FALSE(ReadWindow(note_).visible);
+  Answer(question, IDOK);
+  ExpectMessage(W(text::kNoticeCaption), W(text::kTitleSaved));
+  EXPECT_EQ(Stored(u"Caption"), u"新标题");
+  EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
+  EXPECT_EQ(Label(kTitleLabelId), L"新标题");
+}
+
+// The hub is not in this folder yet: its button says so.
+TEST_F(PersonalNoteTest, HubThatCannotStartIsReported) {
+  ASSERT_EQ(::GetFileAttributesW(DistPath(suite::Program::Hub).c_str()), INVALID_FILE_ATTRIBUTES);
+  StartNote();
+  WaitForRise();
+  OpenMenuBar();
+  ClickMenuIcon(2160);
+  const HWND box = WaitForMessage(W(text::kErrorCaption));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), W(text::kHubFailed));
+  EXPECT_FALSE(ReadWindow(note_).visible);
+  Answer(box);
+  EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
 }
 
 TEST_F(PersonalNoteTest, QuickSaveOfAnEmptyBodyAsksForText) {
