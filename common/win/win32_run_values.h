@@ -1,0 +1,12 @@
+#pragma once
+#include "common/run_values.h"
+
+namespace norvella::win {
+
+// String values under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run.
+class Win32RunValues final : public RunValues {
+ public:
+  bool Write(std::u16string_view name, std::u16string_view command) override;
+};
+
+}  // namespace norvella::win
