@@ -283,7 +283,12 @@ void PersonalNote::PollTick() {
     const std::u16string added = services_.clipboard.Text().value_or(u"");
     std::u16string whole = view_.EditorText(Field::Body) + added;
     view_.SetEditorText(Field::Body, whole);
-    body_.label = whole;
+    // Shown whole, at the editor's height: after an empty body the label was only as high as
+    // its placeholder. Nothing to show keeps the placeholder.
+    if (!whole.empty()) {
+      body_.label = whole;
+      body_.label_height = kBodyEditorRect.height;
+    }
     view_.ControlsChanged();
   }
   if (services_.keys.DownOrPressedSinceLastQuery(kKeyF2)) {
