@@ -581,6 +581,14 @@ void PersonalNote::QuickSave() {
   }
   const std::u16string chosen = ReadKey(services_.store, key::kFastSavePath);
   const std::u16string folder = chosen.empty() ? services_.desktop_folder() : chosen;
+  // The system could not name the desktop: a file name after a lone backslash would land in the
+  // root of the current drive.
+  if (folder.empty()) {
+    Say(std::u16string(text::kQuickSaveFailed) + std::u16string(text::kDesktopName),
+        text::kErrorCaption, MessageIcon::Warning);
+    LeaveEditing();
+    return;
+  }
   std::u16string prefix = folder;
   if (prefix.empty() || prefix.back() != u'\\') prefix += u'\\';
   const std::u16string content = QuickSaveContent(view_.EditorText(Field::Title), body);
