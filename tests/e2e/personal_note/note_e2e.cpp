@@ -649,6 +649,40 @@ TEST_F(ReminderTest, IconComesBackWhenTheTaskbarIsMadeAgain) {
   EXPECT_TRUE(WaitUntil([&] { return TrayShows(); }));
 }
 
+// The reminder window answers the keyboard as a dialog does: it opens with the focus on the hour
+// list, Tab goes on to the minute list, Esc cancels as the Cancel picture does and Enter sets the
+// reminder as OK does.
+TEST_F(ReminderTest, KeyboardMovesThroughTheListsEscCancelsEnterSets) {
+  StartNote();
+  WaitForRise();
+  HWND window = OpenReminder();
+  ASSERT_NE(window, nullptr);
+  const auto focus = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+  };
+  const HWND hour = FindDescendant(window, ReminderControlId(ReminderCtl::Hour));
+  const HWND minute = FindDescendant(window, ReminderControlId(ReminderCtl::Minute));
+  ASSERT_TRUE(WaitUntil([&] { return focus() == hour; })) << "the hour list has the focus";
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return focus() == minute; }));
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(window); }));
+  EXPECT_EQ(Stored(u"Hour"), u"<missing>");
+
+  window = OpenReminder();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return focus() != nullptr; }));
+  PressKey(VK_RETURN);
+  const HWND box = WaitForMessage(W(text::kReminderCaption));
+  ASSERT_NE(box, nullptr);
+  Answer(box);
+  EXPECT_NE(Stored(u"Hour"), u"<missing>");
+}
+
 TEST_F(ReminderTest, HideToTrayAndBackByTheIcon) {
   StartNote();
   WaitForRise();
@@ -665,6 +699,7 @@ TEST_F(ReminderTest, HideToTrayAndBackByTheIcon) {
   EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
   EXPECT_TRUE(WaitUntil([&] { return !TrayShows(); }));
 }
+
 
 }  // namespace
 }  // namespace norvella::e2e
