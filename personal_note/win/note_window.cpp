@@ -227,9 +227,12 @@ std::u16string NoteWindow::EditorText(Field field) const {
 }
 
 void NoteWindow::SetEditorText(Field field, std::u16string_view text) {
-  if (const HWND editor = Editor(field))
+  if (const HWND editor = Editor(field)) {
     SetWindowTextTo(editor, text);
-  else
+    // The caret at the end, where F7 adds: what is typed next follows the text.
+    const int length = ::GetWindowTextLengthW(editor);
+    ::SendMessageW(editor, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+  } else
     unmade_text_[field == Field::Title ? 0 : 1] = std::u16string(text);
 }
 

@@ -485,6 +485,31 @@ TEST_F(PersonalNoteTest, HotKeys) {
   EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
 }
 
+// F7 while the body is being written: the text goes to the end and so does the caret, so that
+// what is typed next follows it; with the clipboard held by another program nothing changes and
+// the caret stays where it was.
+TEST_F(PersonalNoteTest, F7WhileWritingTheBodyKeepsTheTypingInPlace) {
+  StartNote();
+  WaitForRise();
+  ClickAt(At(600, 700));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(kBodyEditorId); }));
+  TypeText(L"甲");
+  SetClipboardText(L"乙");
+  PressKey(VK_F7);
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(Child(kBodyEditorId)) == L"甲乙"; }));
+  TypeText(L"丙");
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(Child(kBodyEditorId)) == L"甲乙丙"; }));
+  PressKey(VK_HOME);
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    PressKey(VK_F7);
+    std::this_thread::sleep_for(400ms);  // a few polls
+    TypeText(L"丁");
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Child(kBodyEditorId)) == L"丁甲乙丙"; }));
+  }
+}
+
 // "保存标题" asks, then writes "Caption" whatever "RememberText" says; the note hides while each
 // of its messages shows.
 TEST_F(PersonalNoteTest, SaveTitleAsksThenWritesTheCaption) {
@@ -699,6 +724,7 @@ TEST_F(ReminderTest, HideToTrayAndBackByTheIcon) {
   EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
   EXPECT_TRUE(WaitUntil([&] { return !TrayShows(); }));
 }
+
 
 
 }  // namespace

@@ -177,6 +177,23 @@ TEST_F(Editing, F7IntoAnEmptyBodyShowsItWhole) {
   EXPECT_TRUE(note.body().editing);
 }
 
+// F7 with nothing to add (another program holds the clipboard, or it holds no text) leaves the
+// body being edited alone: writing it again would move the caret and forget the undo.
+TEST_F(Editing, F7WithNothingToAddLeavesTheEditorAlone) {
+  ClickLabel(Field::Body);
+  Type(Field::Body, u"正在写");
+  const int writes = view.editor_writes;
+  keys.down = {kKeyF7};
+  clipboard.held_elsewhere = true;
+  Tick(NoteTimer::Poll);
+  clipboard.held_elsewhere = false;
+  clipboard.text = u"";
+  Tick(NoteTimer::Poll);
+  EXPECT_EQ(view.editor_writes, writes);
+  EXPECT_EQ(view.EditorText(Field::Body), u"正在写");
+  EXPECT_TRUE(note.body().editing);
+}
+
 // --- the close paths ---
 
 struct CloseCase {
