@@ -115,6 +115,14 @@ LRESULT CALLBACK NoteWindow::EditorProcedure(HWND editor, UINT message, WPARAM w
       } catch (...) {
       }
       return 0;
+    case WM_PAINT:
+      if (field == Field::Body) {
+        const LRESULT result =
+            ::CallWindowProcW(self->edit_procedure_, editor, message, wparam, lparam);
+        self->PaintMenuOverBodyEditor();
+        return result;
+      }
+      break;
   }
   return ::CallWindowProcW(self->edit_procedure_, editor, message, wparam, lparam);
 }
@@ -127,10 +135,33 @@ void NoteWindow::PaintAroundEditors() {
     RECT r{};
     ::GetWindowRect(editor, &r);
     ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    ::ExcludeClipRect(paint.dc(), r.left, r.top, r.right, r.bottom);
+    // Only what the editor covers: the body editor's region leaves the menu's picture out.
+    UniqueRegion covered(::CreateRectRgn(0, 0, 0, 0));
+    if (covered && ::GetWindowRgn(editor, covered.get()) != ERROR) {
+      ::OffsetRgn(covered.get(), r.left, r.top);
+      ::ExtSelectClipRgn(paint.dc(), covered.get(), RGN_DIFF);
+    } else {
+      ::ExcludeClipRect(paint.dc(), r.left, r.top, r.right, r.bottom);
+    }
   }
   ::SendMessageW(hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(paint.dc()), PRF_CLIENT);
   EndStartTrace("note painted");
+}
+
+// Where Windows clips the editor to its region this draws nothing, and the note paints the hole;
+// Wine lets the editor paint into it, so the menu's picture is painted again over the editor.
+void NoteWindow::PaintMenuOverBodyEditor() {
+  if (!body_clipped_ || !body_editor_) return;
+  const WindowDc dc(body_editor_);
+  if (!dc.get()) return;
+  const RECT editor = ToPixelRect(kBodyEditorRect);
+  const RECT menu = ToPixelRect(kMenuPlace);
+  const int saved = ::SaveDC(dc.get());
+  ::IntersectClipRect(dc.get(), menu.left - editor.left, menu.top - editor.top,
+                      menu.right - editor.left, menu.bottom - editor.top);
+  ::SetViewportOrgEx(dc.get(), -editor.left, -editor.top, nullptr);
+  ::SendMessageW(hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+  ::RestoreDC(dc.get(), saved);
 }
 
 void NoteWindow::PlaceChild(HWND child, const TwipRect& r) const {

@@ -372,6 +372,30 @@ TEST_F(PersonalNoteTest, TitleEditorAndEnterWithAnEmptyTitleBringBackThePlacehol
   ASSERT_TRUE(WaitUntil([&] { return Label(kTitleLabelId) == L"购物清单"; }));
 }
 
+// The menu's picture stays in sight while the body is being written, above the body's editor as
+// above its label, and opens the menu bar from there.
+TEST_F(PersonalNoteTest, MenuPictureShowsWhileTheBodyIsWritten) {
+  StartNote();
+  WaitForRise();
+  const POINT menu = Middle(kMenuPlace);
+  COLORREF before = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    before = ScreenPixel(menu.x, menu.y);
+    return before != RGB(224, 224, 224) && before != RGB(255, 250, 228);
+  }));
+  ClickAt(At(600, 700));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(kBodyEditorId); }));
+  TypeText(L"正文");
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(menu.x, menu.y) == before; }))
+      << "the menu's picture is covered by the editor";
+  Screenshot("personal_note_body_editor");
+  ClickAt(menu);
+  EXPECT_TRUE(WaitUntil([&] {
+    return ReadWindow(note_).rect.bottom - ReadWindow(note_).rect.top ==
+           Px(kSkinSize.height + kMenuBarExtra);
+  }));
+}
+
 TEST_F(PersonalNoteTest, CloseWritesPositionAndTexts) {
   Put(u"Left", u"1800");
   Put(u"Top", u"900");
@@ -724,8 +748,6 @@ TEST_F(ReminderTest, HideToTrayAndBackByTheIcon) {
   EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
   EXPECT_TRUE(WaitUntil([&] { return !TrayShows(); }));
 }
-
-
 
 }  // namespace
 }  // namespace norvella::e2e

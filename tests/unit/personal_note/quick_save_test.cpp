@@ -129,8 +129,8 @@ TEST(QuickSaveWithoutDesktop, SaysSoAndTriesNoFile) {
     note.OnRelease(middle, MouseButton::Left);
   }
   EXPECT_TRUE(tried.empty());
-  EXPECT_EQ(view.messages.back(), (Message{u"快速保存失败，无法写入：桌面", u"错误",
-                                           MessageIcon::Warning, false}));
+  EXPECT_EQ(view.messages.back(),
+            (Message{u"快速保存失败，无法写入：桌面", u"错误", MessageIcon::Warning, false}));
   EXPECT_TRUE(view.shown);
 }
 
