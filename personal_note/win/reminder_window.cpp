@@ -230,6 +230,8 @@ LRESULT ReminderWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam
       if (LOWORD(wparam) == WA_INACTIVE) {
         const HWND focus = ::GetFocus();
         if (focus && ::IsChild(hwnd(), focus)) focused_ = focus;
+      } else if (HIWORD(wparam)) {  // minimised: the window itself takes the keys
+        break;
       } else {
         HWND to = focused_;
         if (!to || !::IsWindow(to) || !::IsWindowEnabled(to))
