@@ -79,7 +79,8 @@ bool Resolve(HMODULE module, const char* name, Function& out) {
   return out != nullptr;
 }
 
-// A PNG file, decoded by GDI+ into premultiplied pixels (opaque pixels keep their exact colour).
+// A PNG file (or any picture GDI+ reads), decoded by GDI+ into premultiplied pixels (opaque pixels
+// keep their exact colour).
 UniqueBitmap DecodePng(const Resource& res, int* width, int* height) {
   GdiplusSession session;
   if (!session) return {};
@@ -170,6 +171,27 @@ std::optional<Picture> Picture::Load(std::wstring_view name) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Picture> Picture::LoadFile(std::wstring_view path) {
+  UniqueFile file(::CreateFileW(std::wstring(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  LARGE_INTEGER size{};
+  // Pictures the users pick are photographs at most: a file beyond 64 MB is none of them.
+  if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > (64 << 20))
+    return std::nullopt;
+  std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+  DWORD read = 0;
+  if (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+      read != bytes.size())
+    return std::nullopt;
+  int width = 0, height = 0;
+  UniqueBitmap bitmap = DecodePng(
+      {reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<DWORD>(bytes.size())},
+      &width, &height);
+  if (!bitmap) return std::nullopt;
+  return Picture(std::move(bitmap), width, height);
 }
 
 void Picture::Draw(HDC dc, const RECT& dest) const {

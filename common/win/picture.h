@@ -19,6 +19,9 @@ class Picture {
   // The picture rendered for the scale nearest above the screen's DPI; nothing when the program
   // carries no picture of that name.
   static std::optional<Picture> Load(std::wstring_view name);
+  // A picture file (JPEG, GIF, BMP, PNG, ...), decoded by GDI+; nothing when it cannot be read
+  // or is no picture.
+  static std::optional<Picture> LoadFile(std::wstring_view path);
 
   int width() const { return width_; }
   int height() const { return height_; }
