@@ -121,6 +121,12 @@ void GlobalSettingsWindow::PaintPage(HDC dc) const {
   PaintLabel(dc, text::kGlobalHeading, {2400, 840}, heading, kHeadingColour);
   PaintLabel(dc, text::kPersonalHeading, {2400, 2520}, heading, kHeadingColour);
   PaintLabel(dc, text::kPracticalHeading, {2400, 4440}, heading, kHeadingColour);
+  // A rule under the borderless folder box, so that it reads as a place to type.
+  RECT rule = ToPixelRect(kQuickSaveBox);
+  rule.top = rule.bottom + 1;
+  rule.bottom = rule.top + 1;
+  UniqueBrush line(::CreateSolidBrush(RGB(201, 211, 224)));
+  ::FillRect(dc, &rule, line.get());
   // The message sits under the last box, on the white page (the column at its designed left
   // would swallow blue text).
   PaintLabel(dc, page_.message(), {2400, 5940}, heading, kHeadingColour, 5700);

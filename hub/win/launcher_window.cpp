@@ -27,7 +27,6 @@ bool LauncherWindow::Create(Launcher& launcher) {
   }
   layer().SetPictures(launcher.check_update(), L"Image6", L"Image5");
   layer().SetPictures(launcher.maker_site(), L"Image7", L"Image8");
-  layer().SetPictures(launcher.help_link(), L"HelpLink");
   layer().SetAreaPicture(launcher.all(), L"All");
   layer().SetAreaPicture(launcher.help_text(), L"HelpText");
   layer().SetAreaPicture(launcher.logo(), L"Logo");
@@ -49,6 +48,11 @@ LRESULT LauncherWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam
 }
 
 void LauncherWindow::PaintPage(HDC dc) const {
+  // The help link lies on the help text, which is painted above the buttons: it is painted here.
+  const ImageButton& link = launcher_.buttons()[launcher_.help_link()];
+  if (link.normal_visible)
+    PaintLabel(dc, text::kHelpLink, link.place.Origin(), {.points = 9, .underline = true},
+               Colour::FromRgb(12, 137, 250));
   const ChromeArea& ver = launcher_.buttons().area(launcher_.ver());
   if (ver.visible)
     PaintLabel(dc, text::kVersion, ver.rect.Origin(), {.points = 12}, Colour::FromRgb(255, 255, 128));
