@@ -123,4 +123,8 @@ void SkinnedChrome::OnButtonUp(TwipPoint point, MouseButton button) {
   }
 }
 
+void SkinnedChrome::OnPressLost() {
+  if (buttons_.CancelPress()) view_.PicturesChanged();
+}
+
 }  // namespace norvella

@@ -109,6 +109,10 @@ class SkinnedChrome {
   void OnPointerLeave();
   void OnButtonDown(TwipPoint point, MouseButton button);
   void OnButtonUp(TwipPoint point, MouseButton button);
+  // The window lost the mouse capture before the release (Alt+Tab, a dialog, another program):
+  // the pressed picture lets go without its action, and the release that may still come is no
+  // click.
+  void OnPressLost();
 
   // The window's restore step: the page's own part, then the close and minimise pair.
   void RestoreStep();

@@ -23,8 +23,8 @@ Strip DesignStrip() {
   add(3000, 45, text::kTipHub);
   add(3360, 45, text::kTipClose);
   add(3600, 45, u"");
-  s.buttons[Id(Button::WID)].normal_visible = false;
-  // The on-marks sit on the top-left corners of `tack`, `moveme` and `size`, drawn above them.
+  s.buttons[Id(Button::FullWidth)].normal_visible = false;
+  // The on-marks sit on the top-left corners of the three toggles, drawn above them.
   for (int left : {1875, 2235, 2595}) s.buttons.AddArea({{left, 15, 120, 120}, false});
   s.buttons.AddArea({{0, 0, 100, 100}, false});  // the grip
   return s;

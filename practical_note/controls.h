@@ -10,9 +10,26 @@
 
 namespace norvella::practical_note {
 
-// The buttons in the order of the note's ImageButtonSet. Each is a pair: `ADD` and `ADD2`, ...
-enum class Button { ADD, save, NVA, AlphaPlus, AlphaJian, tack, moveme, size, setting, closeme, WID };
-inline constexpr int kButtonCount = static_cast<int>(Button::WID) + 1;
+// The buttons in the order of the note's ImageButtonSet, left to right on the full strip. Each is
+// a pair of pictures, normal and hot. The design's names, which the pictures' files
+// (assets/practical_note/*.svg) and resources keep ("ADD" and "ADD2", ...):
+//   NewNote            ADD        start a further note ("添加")
+//   SaveToFile         save       save the text to a file ("保存")
+//   StartPersonalNote  NVA        start the personal note ("Norvella个性版")
+//   OpacityUp          AlphaPlus  more opaque while held ("真实度+")
+//   OpacityDown        AlphaJian  less opaque while held ("真实度-")
+//   StayOnTop          tack       toggle: stay on top ("置顶"), on-mark `chk1`
+//   AllowMove          moveme     toggle: moving allowed ("允许移动"), on-mark `chk2`
+//   AllowResize        size       toggle: resizing allowed ("允许缩放"), on-mark `chk3`
+//   StartHub           setting    start the hub ("启动向导")
+//   Close              closeme    close the note ("关闭")
+//   FullWidth          WID        on the narrow strip only: back to the full width
+// The on-marks and the size grip (`Label1`) are the strip's areas, not buttons.
+enum class Button {
+  NewNote, SaveToFile, StartPersonalNote, OpacityUp, OpacityDown, StayOnTop, AllowMove,
+  AllowResize, StartHub, Close, FullWidth
+};
+inline constexpr int kButtonCount = static_cast<int>(Button::FullWidth) + 1;
 constexpr ImageButtonSet::Id Id(Button b) { return static_cast<ImageButtonSet::Id>(b); }
 
 // The strip's pictures: the buttons, then as areas the three on-marks and the size grip.
@@ -34,7 +51,7 @@ struct Strip {
 // The strip as designed: places, sizes, tool tips and start visibility.
 Strip DesignStrip();
 
-// The name of a button's picture: "ADD", or "ADD2" for its hot twin.
+// The name of a button's picture, by the design's names: "ADD", or "ADD2" for its hot twin.
 std::u16string_view PictureName(Button button, bool hot);
 inline constexpr std::u16string_view kMarkPicture = u"chk";
 

@@ -45,28 +45,26 @@ TwipPoint PracticalNote::StartPosition(const PracticalNoteSettings& settings,
 }
 
 void PracticalNote::Start() {
-  // Centring uses the size the window has now, the design size; the stored size comes later.
+  // The window still has its design size: a note without a stored place is centred at that size,
+  // and the stored size comes only after the place.
   const TwipRect design = view_.Bounds();
   const TwipPoint centred = CentredOn(services_.screen.PrimarySize(), design.Size());
   const PracticalNoteSettings settings = ReadPracticalNoteSettings(services_.store, centred);
-  // 1. Background.
   view_.SetBackColour(kNoteBackColour);
-  // 2. Opacity.
   SetOpacity(OnOnlyIfYes(settings.remember_alpha) ? settings.alpha : kDefaultOpacity);
-  // 3. Position.
   const TwipPoint at = StartPosition(settings, centred);
   view_.SetBounds({at.x, at.y, design.width, design.height});
-  // 4. Text, caret at its end.
   if (OnOnlyIfYes(settings.remember_text)) {
     view_.SetText(settings.text);
     view_.PlaceCaretAtEnd();
   }
-  // 5. to 7. Font, text colour, background of the text box.
+  // The text's look comes from the options, never from the stored text, which is plain.
   view_.SetTextFont({settings.font_name, settings.font_size, settings.font_bold,
                      settings.font_italic, settings.underline});
   ColourWholeText(settings.font_colour);
   view_.SetTextBackColour(settings.back_colour);
-  // 8. to 10. The three toggles and their on-marks.
+  // Each toggle that is on shows its on-mark; staying on top raises the window, and resizing
+  // shows the grip.
   auto [chk1, chk2, chk3] = strip_.marks();
   if (settings.front) {
     view_.SetTopmost(true);
@@ -82,23 +80,21 @@ void PracticalNote::Start() {
     chk3.visible = true;
     toggles_.may_size = true;
   }
-  // 11. Size.
   if (OnOnlyIfYes(settings.remember_size)) {
     const TwipRect now = view_.Bounds();
     view_.SetBounds({now.left, now.top, settings.width, settings.height});
   }
   OnResize();
-  // 12. Edge keeping.
   edge_keeping_ = OnOnlyIfYes(settings.auto_move);
-  // 13. Tool strip: the toggle flips what it finds, so a stored "Yes" ends covered.
+  // The strip's toggle flips what it finds and writes the result back: a stored "Yes" ends
+  // covered, anything else shown.
   if (!OnOnlyIfYes(settings.hide_tools_bar)) text_box_.top = kTextTopStripCovered;
   ToggleToolBar();
-  // 14., 15. Edit menu and the command procedure.
   view_.CreateEditMenu();
-  view_.InstallCommandProcedure();
+  takes_edit_commands_ = true;
   Start(NoteTimer::Save);
   Start(NoteTimer::Poll);
-  // 16., 17.
+  // The loading strip fades out as the note appears.
   toast_.StartFadeOut();
   view_.ShowNote();
 }
@@ -163,14 +159,15 @@ void PracticalNote::OnPointerMove(TwipPoint point, bool button_down) {
 void PracticalNote::RestoreHotPictures() {
   ImageButtonSet& b = strip_.buttons;
   if (view_.Bounds().width >= kFullStripWidth) {
-    for (Button c : {Button::setting, Button::NVA, Button::save, Button::tack, Button::size,
-                     Button::moveme, Button::AlphaPlus, Button::AlphaJian})
+    for (Button c : {Button::StartHub, Button::StartPersonalNote, Button::SaveToFile,
+                     Button::StayOnTop, Button::AllowResize, Button::AllowMove, Button::OpacityUp,
+                     Button::OpacityDown})
       b.Restore(Id(c));
   } else {
-    b.Restore(Id(Button::WID));
+    b.Restore(Id(Button::FullWidth));
   }
-  b.Restore(Id(Button::closeme));
-  b.Restore(Id(Button::ADD));
+  b.Restore(Id(Button::Close));
+  b.Restore(Id(Button::NewNote));
   view_.ControlsChanged();
 }
 
@@ -180,8 +177,8 @@ void PracticalNote::OnButtonDown(TwipPoint point, MouseButton button) {
     return;
   }
   if (const auto pressed = strip_.buttons.Press(point)) {
-    if (*pressed == Id(Button::AlphaPlus)) StartOpacitySteps(Direction::Up);
-    if (*pressed == Id(Button::AlphaJian)) StartOpacitySteps(Direction::Down);
+    if (*pressed == Id(Button::OpacityUp)) StartOpacitySteps(Direction::Up);
+    if (*pressed == Id(Button::OpacityDown)) StartOpacitySteps(Direction::Down);
     view_.ControlsChanged();
     return;
   }
@@ -206,7 +203,7 @@ void PracticalNote::OnButtonUp(TwipPoint point, MouseButton button) {
   const ImageButtonSet::Release release = strip_.buttons.ReleaseAt(point);
   if (!release.button) return;
   const auto released = static_cast<Button>(*release.button);
-  if (released == Button::AlphaPlus || released == Button::AlphaJian) StopOpacitySteps();
+  if (released == Button::OpacityUp || released == Button::OpacityDown) StopOpacitySteps();
   if (release.inside && button == MouseButton::Left) OnClick(released);
   view_.ControlsChanged();
 }
@@ -219,29 +216,29 @@ void PracticalNote::OnPressLost() {
   const std::optional<ImageButtonSet::Id> pressed = strip_.buttons.CancelPress();
   if (!pressed) return;
   const auto button = static_cast<Button>(*pressed);
-  if (button == Button::AlphaPlus || button == Button::AlphaJian) StopOpacitySteps();
+  if (button == Button::OpacityUp || button == Button::OpacityDown) StopOpacitySteps();
   view_.ControlsChanged();
 }
 
 void PracticalNote::OnClick(Button button) {
   switch (button) {
-    case Button::ADD: NewNote(); break;
-    case Button::save: SaveToFile(); break;
-    case Button::NVA: StartProgram(suite::Program::PersonalNote); break;
-    case Button::setting: StartProgram(suite::Program::Hub); break;
-    case Button::tack: ToggleFront(); break;
-    case Button::moveme: ToggleMove(); break;
-    case Button::size: ToggleSize(); break;
-    case Button::closeme: CloseNote(); break;
-    case Button::WID: {
+    case Button::NewNote: NewNote(); break;
+    case Button::SaveToFile: SaveToFile(); break;
+    case Button::StartPersonalNote: StartProgram(suite::Program::PersonalNote); break;
+    case Button::StartHub: StartProgram(suite::Program::Hub); break;
+    case Button::StayOnTop: ToggleFront(); break;
+    case Button::AllowMove: ToggleMove(); break;
+    case Button::AllowResize: ToggleSize(); break;
+    case Button::Close: CloseNote(); break;
+    case Button::FullWidth: {
       const TwipRect r = view_.Bounds();
-      strip_.buttons[Id(Button::WID)].hot_visible = false;
+      strip_.buttons[Id(Button::FullWidth)].hot_visible = false;
       view_.SetBounds({r.left, r.top, kFullStripWidth, r.height});
       view_.ControlsChanged();
       break;
     }
-    case Button::AlphaPlus:
-    case Button::AlphaJian:
+    case Button::OpacityUp:
+    case Button::OpacityDown:
       break;  // pressing and releasing them is the whole of their work
   }
 }
@@ -313,7 +310,7 @@ bool PracticalNote::OnTextKeyDown(int virtual_key, KeyModifiers modifiers) {
     case 'Q': CloseNote(); return true;
     // The menu's cut, which deletes only what reached the clipboard; a rich-text box's own cut
     // may delete without a copy.
-    case 'X': OnEditCommand(kCmdCut); return true;
+    case 'X': RunEditCommand(kCmdCut); return true;
     case kKeyPadPlus: StartOpacitySteps(Direction::Up); return true;
     case kKeyPadMinus: StartOpacitySteps(Direction::Down); return true;
     default: return false;
@@ -331,6 +328,10 @@ void PracticalNote::OnFocusLost() {
 void PracticalNote::OnTextRightButtonUp() { view_.ShowEditMenu(); }
 
 void PracticalNote::OnEditCommand(int id) {
+  if (takes_edit_commands_) RunEditCommand(id);
+}
+
+void PracticalNote::RunEditCommand(int id) {
   switch (id) {
     case kCmdPaste: {
       // While another program holds the clipboard its text cannot be read: replacing the
@@ -416,7 +417,7 @@ void PracticalNote::CloseNote() {
   if (closing_) return;  // Ctrl+Q held down, or the menu and the button at once
   closing_ = true;
   WriteGeometryAndOpacity(view_.Bounds());
-  view_.RestoreCommandProcedure();
+  takes_edit_commands_ = false;
   Start(NoteTimer::Close);
 }
 
@@ -437,7 +438,7 @@ void PracticalNote::OnTimer(NoteTimer timer) {
 }
 
 void PracticalNote::PollTick() {
-  // 1. Keep the window inside the left, top and right edges of the primary screen.
+  // The window stays inside the left, top and right edges of the primary screen.
   if (edge_keeping_) {
     TwipRect r = view_.Bounds();
     const TwipRect before = r;
@@ -447,13 +448,13 @@ void PracticalNote::PollTick() {
     if (r.left + r.width > screen_width) r.left = screen_width - r.width;
     if (r != before) view_.SetBounds(r);
   }
-  // 2. F7, wherever the focus is: the clipboard's text goes to the end of the note.
+  // F7, wherever the focus is: the clipboard's text goes to the end of the note.
   if (services_.keys.DownOrPressedSinceLastQuery(kKeyF7)) {
     view_.AppendText(services_.clipboard.Text().value_or(u""));
     view_.BringToFront();
     view_.PlaceCaretAtEnd();
   }
-  // 3. The smallest size.
+  // The smallest size.
   TwipRect r = view_.Bounds();
   if (r.width < kNoteMinimumSize.width || r.height < kNoteMinimumSize.height) {
     r.width = std::max(r.width, kNoteMinimumSize.width);

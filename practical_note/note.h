@@ -46,6 +46,8 @@ enum EditCommand : int {
   kCmdPaste = 300, kCmdCopy = 302, kCmdCut = 303, kCmdSelectAll = 305, kCmdDelete = 306,
   kCmdToolBar = 308, kCmdExit = 310,
 };
+inline constexpr int kFirstEditCommand = 300;
+inline constexpr int kLastEditCommand = 310;
 
 // What the note needs of the system besides its window.
 struct NoteServices {
@@ -104,7 +106,8 @@ class PracticalNote {
   void OnFocusLost();
   void OnTextDoubleClick() { ToggleToolBar(); }
   void OnTextRightButtonUp();
-  // A command of the edit menu (300 to 310), as the note's command procedure receives it.
+  // A command of the edit menu (300 to 310), as the window receives it. The note takes the
+  // menu's commands from the end of its start sequence until its close begins.
   void OnEditCommand(int id);
 
   const Strip& strip() const { return strip_; }
@@ -113,6 +116,7 @@ class PracticalNote {
   int opacity() const { return opacity_; }
   bool edge_keeping() const { return edge_keeping_; }
   bool closing() const { return closing_; }
+  bool takes_edit_commands() const { return takes_edit_commands_; }
   const std::u16string& last_save_folder() const { return last_save_folder_; }
 
  private:
@@ -144,6 +148,8 @@ class PracticalNote {
   void SaveToFile();
   void NewNote();
   void StartProgram(suite::Program program);
+  // An edit command, whoever asks: the menu, or the keys that do what the menu does.
+  void RunEditCommand(int id);
 
   NoteView& view_;
   NoteServices services_;
@@ -156,6 +162,7 @@ class PracticalNote {
   Direction direction_ = Direction::Up;
   bool edge_keeping_ = false;
   bool closing_ = false;
+  bool takes_edit_commands_ = false;
   bool running_[4] = {false, false, false, false};
   // What received the last press, until its release: a button's hot picture, or the size grip.
   bool grip_pressed_ = false;

@@ -81,9 +81,6 @@ class NoteView {
   virtual void CreateEditMenu() = 0;
   // The edit menu at the pointer, left-aligned, tracking the left button.
   virtual void ShowEditMenu() = 0;
-  // The note's own command procedure in front of the window's, and back.
-  virtual void InstallCommandProcedure() = 0;
-  virtual void RestoreCommandProcedure() = 0;
 
   // A message box in front of the other windows; returns when the user has closed it.
   virtual void ShowMessage(std::u16string_view text, std::u16string_view caption) = 0;

@@ -24,75 +24,86 @@ inline constexpr std::size_t kMaxResultLength = std::size_t{1} << 23;
 struct Outcome {
   std::optional<std::u16string> snapshot;  // the new undo text, when the operation took one
   std::optional<std::u16string> text;      // the editor's new text, when the operation wrote it
-  std::optional<std::u16string_view> itip;
-  std::optional<std::u16string_view> lastact;
+  std::optional<std::u16string_view> itip;     // the status line's `MessageField`
+  std::optional<std::u16string_view> lastact;  // and its `LastAction`
 };
 
-// The delete panel `Frame1` (`code1`).
-enum class DeleteType { None, Chinese, Digits, Upper, Lower };                 // `Combo1`
-enum class DeleteDirection { None, FromLeft, FromRight, FromTop, FromBottom };  // `Combo2`
+// The delete panel (`code1`).
+enum class DeleteType { None, Chinese, Digits, Upper, Lower };  // the entries of its list
+enum class DeleteDirection {
+  None,
+  FromLeft,
+  FromRight,
+  FromTop,
+  FromBottom
+};  // the entries of its list
 struct DeleteRequest {
   DeleteType type = DeleteType::None;
   DeleteDirection direction = DeleteDirection::None;
-  std::u16string_view count = u"1";  // `Text10`
-  std::u16string_view text;          // `Text2`
+  std::u16string_view count = u"1";  // `DeleteCount`
+  std::u16string_view text;          // `DeleteText`
 };
 // `codec` decides what the Chinese-character pass keeps: a character that the narrow code page
 // encodes alone as one byte other than 0.
 Outcome DeleteChars(const DeleteRequest& request, std::u16string_view editor, const NarrowCodec& codec);
 
-// The convert panel `Frame2` (`code2`).
-enum class ConvertType { None, Digits, Upper, Lower };  // `Combo4`
+// The convert panel (`code2`).
+enum class ConvertType { None, Digits, Upper, Lower };  // the entries of its list
 struct ConvertRequest {
   ConvertType type = ConvertType::None;
-  std::u16string_view from;  // `Text7`
-  std::u16string_view to;    // `Text8`
-  bool line_break = false;   // `Check3`
+  std::u16string_view from;  // `ConvertFrom`
+  std::u16string_view to;    // `ConvertTo`
+  bool line_break = false;   // `ConvertToLineBreak`
 };
 Outcome ConvertChars(const ConvertRequest& request, std::u16string_view editor);
 
-// The insert panel `Frame7` (`code7`).
+// The insert panel (`code7`).
 struct InsertRequest {
-  std::u16string_view count = u"1";  // `Text18`
-  std::u16string_view input;         // `Text19`
-  std::u16string_view insertion;     // `Text20`
-  bool line_break = false;           // `Check4`
+  std::u16string_view count = u"1";  // `InsertCount`
+  std::u16string_view input;         // `InsertInput`
+  std::u16string_view insertion;     // `InsertText`
+  bool line_break = false;           // `InsertLineBreak`
 };
 Outcome InsertChars(const InsertRequest& request, std::u16string_view editor);
 // `insertevery`: `insertion` after every full block of `block` units of `input`; the shorter rest
 // follows without it. `block` is at least 1.
 std::u16string InsertEvery(std::u16string_view input, std::u16string_view insertion, std::size_t block);
 
-// The random arrangement panel `Frame4`: the repeat procedure with its `rndchgtxt` passes.
+// The random arrangement panel: the repeat procedure with its `rndchgtxt` passes.
 struct ArrangeRequest {
-  std::u16string_view count = u"1";  // `Text12`
-  std::u16string_view input;         // `Text9`
+  std::u16string_view count = u"1";  // `ArrangeCount`
+  std::u16string_view input;         // `ArrangeInput`
 };
 Outcome ArrangeChars(const ArrangeRequest& request, std::u16string_view editor, RandomSource& random);
 // One arrangement of the units of `input` (at least three).
 std::u16string RandomArrangement(std::u16string_view input, RandomSource& random);
 
-// The generate panel `Frame3` (`code3`, `code31`).
-enum class GeneratePosition { After, Before, EachLineEnd, EachLineStart };   // `Combo5`
-enum class GenerateRule { None, Add, Subtract, Grow, Shrink };                // `Combo6`
+// The generate panel (`code3`, `code31`).
+enum class GeneratePosition {
+  After,
+  Before,
+  EachLineEnd,
+  EachLineStart
+};                                                              // the entries of its list
+enum class GenerateRule { None, Add, Subtract, Grow, Shrink };  // the entries of its list
 struct GenerateRequest {
   GeneratePosition position = GeneratePosition::After;
-  bool break_each = true;          // `Check1`
-  std::u16string_view single;      // `Text3`
-  std::u16string_view single_count;  // `Text4`
-  std::u16string_view repeat;      // `Text5`
-  std::u16string_view repeat_count;  // `Text6`
-  std::u16string_view first;       // `Text13`
-  std::u16string_view rule_count;  // `Text14`
+  bool break_each = true;            // `GenerateBreakEach`
+  std::u16string_view single;        // `GenerateSingle`
+  std::u16string_view single_count;  // `GenerateSingleCount`
+  std::u16string_view repeat;        // `GenerateRepeat`
+  std::u16string_view repeat_count;  // `GenerateRepeatCount`
+  std::u16string_view first;         // `GenerateFirst`
+  std::u16string_view rule_count;    // `GenerateRuleCount`
   GenerateRule rule = GenerateRule::None;
-  std::u16string_view step = u"1";  // `Text15`
+  std::u16string_view step = u"1";  // `GenerateStep`
 };
 Outcome GenerateChars(const GenerateRequest& request, std::u16string_view editor);
 
-// The number compression panel `Frame5` (`code5`).
+// The number compression panel (`code5`).
 struct CompressRequest {
-  std::u16string_view digits;      // `Text16`
-  std::u16string_view compressed;  // `Text11`
+  std::u16string_view digits;      // `CompressInput`
+  std::u16string_view compressed;  // `ExpandInput`
 };
 // `codec` gives the code of characters outside ASCII when a compressed text is expanded.
 Outcome CompressOrExpand(const CompressRequest& request, std::u16string_view editor,
@@ -106,12 +117,13 @@ std::u16string ExpandDigits(std::u16string_view compressed, const NarrowCodec& c
 std::u16string SwapPairs(std::u16string_view text);
 inline constexpr std::size_t kMaxDigits = 128;
 
-// The special operations panel `Frame6` (`code6`).
-enum class SerialFormat { None, FiveByFive, FiveByFour };  // `Option9`, `Option8`, `Option7`
+// The special operations panel (`code6`).
+// The option buttons `SerialNone`, `SerialFiveByFive` and `SerialFiveByFour`.
+enum class SerialFormat { None, FiveByFive, FiveByFour };
 struct SpecialRequest {
-  bool join = false;                 // `Check2`
+  bool join = false;  // `JoinLines`
   SerialFormat format = SerialFormat::None;
-  std::u16string_view count = u"1";  // `Text17`
+  std::u16string_view count = u"1";  // `SerialCount`
 };
 Outcome SpecialOperation(const SpecialRequest& request, std::u16string_view editor,
                          RandomSource& random, GuidSource& guids);

@@ -5,14 +5,84 @@
 namespace norvella::text_tool::text {
 
 inline constexpr std::u16string_view kCaption = u"Scrivlet - Scrivlet";
-inline constexpr std::u16string_view kWelcome = u"欢迎使用Scrivlet";
+
+// The window: the usage hint, the selector's frame, the status line and the team link.
 inline constexpr std::u16string_view kUsageHint =
-    u"　　请您先在左边的编辑区中输入需要批量编辑的文字，选择好批量处理类型后，再在下方选择一个操作来"
+    u"　　请您先在左边的编辑区中输入需要批量编辑的文字，选择好批量处理类型后，再在下方选择一个操作"
+    u"来"
     u"进行。不会使用请查阅帮助。";
-inline constexpr std::u16string_view kTeamLink = u"Kelmora 团队";
 inline constexpr std::u16string_view kSelectorCaption = u"批量处理类型";
+inline constexpr std::u16string_view kWelcome = u"欢迎使用Scrivlet";
 inline constexpr std::u16string_view kCountStart = u"字符数量：0";
 inline constexpr std::u16string_view kCountPrefix = u"字符数量(包括回车)：";
+inline constexpr std::u16string_view kTeamLink = u"Kelmora 团队";
+
+// The seven kinds of operation: the selector's buttons and their panels' captions.
+inline constexpr std::u16string_view kDeleteKind = u"批量删除字符";
+inline constexpr std::u16string_view kConvertKind = u"批量转换字符";
+inline constexpr std::u16string_view kGenerateKind = u"批量生成字符";
+inline constexpr std::u16string_view kInsertKind = u"批量插入字符";
+inline constexpr std::u16string_view kArrangeKind = u"随机排列字符";
+inline constexpr std::u16string_view kCompressKind = u"数字压缩/解压";
+inline constexpr std::u16string_view kSpecialKind = u"其它特殊操作";
+
+// Labels that several panels share.
+inline constexpr std::u16string_view kCountLabel = u"数量";
+inline constexpr std::u16string_view kCountColonLabel = u"数量：";
+inline constexpr std::u16string_view kCharLabel = u"字符：";
+inline constexpr std::u16string_view kGivenTextLabel = u"指定字符：";
+inline constexpr std::u16string_view kLineBreak = u"换行符（回车）";
+inline constexpr std::u16string_view kNoChoice = u"不选";
+
+// The delete panel.
+inline constexpr std::u16string_view kDeleteByTypeTitle = u"按类型删除字符：";
+inline constexpr std::u16string_view kDeleteTypes[] = {kNoChoice, u"汉字", u"数字", u"大写字母",
+                                                       u"小写字母"};
+inline constexpr std::u16string_view kDeleteByPositionTitle = u"按位置删除字符";
+inline constexpr std::u16string_view kDirectionLabel = u"方向";
+inline constexpr std::u16string_view kDeleteDirections[] = {kNoChoice, u"从左往右", u"从右往左",
+                                                            u"从上往下", u"从下往上"};
+inline constexpr std::u16string_view kDeleteTextTitle = u"删除指定字符";
+
+// The convert panel.
+inline constexpr std::u16string_view kConvertByTypeTitle = u"按类型将字符：";
+inline constexpr std::u16string_view kConvertTypes[] = {kNoChoice, u"数字", u"大写字母",
+                                                        u"小写字母"};
+inline constexpr std::u16string_view kConvertToLabel = u"转换为：";
+
+// The generate panel.
+inline constexpr std::u16string_view kPositionLabel = u"生成字符位置";
+inline constexpr std::u16string_view kPositions[] = {u"紧接文字", u"文字之前", u"每横排后",
+                                                     u"每横排前"};
+inline constexpr std::u16string_view kBreakEach = u"生成每个字符后换行";
+inline constexpr std::u16string_view kGenerateSingleTitle = u"生成重复单字符";
+inline constexpr std::u16string_view kGenerateRepeatTitle = u"生成指定重复字符";
+inline constexpr std::u16string_view kGenerateRuleTitle = u"按规则生成字符";
+inline constexpr std::u16string_view kFirstLabel = u"首字符：";
+inline constexpr std::u16string_view kRuleLabel = u"规则：";
+inline constexpr std::u16string_view kRules[] = {u"无规则", u"加法运算", u"减法运算", u"增加字符",
+                                                 u"减少字符"};
+inline constexpr std::u16string_view kStepLabel = u"步长：";
+
+// The random arrangement panel.
+inline constexpr std::u16string_view kArrangeTitle = u"将字符随机排序";
+inline constexpr std::u16string_view kArrangeInputLabel = u"需要被随机排序的文本：";
+
+// The number compression panel.
+inline constexpr std::u16string_view kCompressTitle = u"将长串数字压缩成短字符。";
+inline constexpr std::u16string_view kCompressInputLabel = u"需要被压缩的数字：";
+inline constexpr std::u16string_view kExpandTitle = u"将被压缩的长串数字还原。";
+inline constexpr std::u16string_view kExpandInputLabel = u"需要被还原的数字：";
+
+// The special operations panel.
+inline constexpr std::u16string_view kJoinLines = u"将所有文字全部一行显示";
+inline constexpr std::u16string_view kSerialTitle = u"随机生成序列号";
+inline constexpr std::u16string_view kSerialFiveByFive = u"五位（xxxxx-xxxxx-xxxxx-xxxxx-xxxxx）";
+inline constexpr std::u16string_view kSerialFiveByFour = u"四位（xxxx-xxxx-xxxx-xxxx-xxxx）";
+
+// The insert panel.
+inline constexpr std::u16string_view kInsertTitle = u"每间隔指定数量插入指定字符";
+inline constexpr std::u16string_view kInsertInputLabel = u"需要被批量插入字符的文本：";
 
 // The three input messages.
 inline constexpr std::u16string_view kMsgConflict = u"程序未能理解您的意图";
@@ -20,7 +90,6 @@ inline constexpr std::u16string_view kMsgIncomplete = u"项目未填写完整";
 inline constexpr std::u16string_view kMsgBadParam = u"参数不正确";
 
 inline constexpr std::u16string_view kDone = u"操作完成";
-inline constexpr std::u16string_view kLastPrefix = u"上一步操作：";
 
 // Last-operation texts, each "上一步操作：" and the operation's name.
 inline constexpr std::u16string_view kLastDeleteByType = u"上一步操作：按类型删除字符";
@@ -87,6 +156,14 @@ inline constexpr std::u16string_view kMenuHelp = u"帮助(&H)";
 inline constexpr std::u16string_view kMenuWeb = u"团队官网(&W)";
 inline constexpr std::u16string_view kMenuKelmora = u"Kelmora(&N)";
 inline constexpr std::u16string_view kMenuAbout = u"关于(&A)";
+// The shortcuts shown beside menu items.
+inline constexpr std::u16string_view kKeysSelectAll = u"Ctrl+A";
+inline constexpr std::u16string_view kKeysSave = u"Ctrl+S";
+inline constexpr std::u16string_view kKeysRun = u"F5";
+inline constexpr std::u16string_view kKeysUndo = u"Ctrl+Z";
+inline constexpr std::u16string_view kKeysRedo = u"Ctrl+R";
+inline constexpr std::u16string_view kKeysFont = u"Ctrl+F";
+inline constexpr std::u16string_view kKeysHelp = u"Ctrl+H";
 
 // Settings file.
 inline constexpr std::u16string_view kSettingsFile = u"Scrivlet.ini";

@@ -42,24 +42,33 @@ bool EndsWith(std::u16string_view text, std::u16string_view end) {
 
 Ctl PanelOf(Ctl option) {
   switch (option) {
-    case Ctl::Option2: return Ctl::Frame2;
-    case Ctl::Option3: return Ctl::Frame3;
-    case Ctl::Option10: return Ctl::Frame7;
-    case Ctl::Option4: return Ctl::Frame4;
-    case Ctl::Option5: return Ctl::Frame5;
-    case Ctl::Option6: return Ctl::Frame6;
-    default: return Ctl::Frame1;
+    case Ctl::ConvertChoice:
+      return Ctl::ConvertPanel;
+    case Ctl::GenerateChoice:
+      return Ctl::GeneratePanel;
+    case Ctl::InsertChoice:
+      return Ctl::InsertPanel;
+    case Ctl::ArrangeChoice:
+      return Ctl::ArrangePanel;
+    case Ctl::CompressChoice:
+      return Ctl::CompressPanel;
+    case Ctl::SpecialChoice:
+      return Ctl::SpecialPanel;
+    default:
+      return Ctl::DeletePanel;
   }
 }
 
-constexpr Ctl kKindOptions[] = {Ctl::Option1, Ctl::Option2, Ctl::Option3, Ctl::Option10,
-                                Ctl::Option4, Ctl::Option5, Ctl::Option6};
+constexpr Ctl kKindOptions[] = {Ctl::DeleteChoice, Ctl::ConvertChoice, Ctl::GenerateChoice,
+                                Ctl::InsertChoice, Ctl::ArrangeChoice, Ctl::CompressChoice,
+                                Ctl::SpecialChoice};
 
 }  // namespace
 
 TextTool::TextTool(ToolView& view, Services services)
     : view_(view), services_(std::move(services)), rects_(static_cast<size_t>(kControlCount)) {
-  for (const ControlSpec& spec : DesignControls()) rects_[static_cast<size_t>(spec.id)] = spec.rect;
+  for (const ControlRecord& spec : DesignControls())
+    rects_[static_cast<size_t>(spec.id.value())] = spec.rect;
 }
 
 // "Scrivlet.ini" lives beside the program. A user who cannot write there (a standard user of a
@@ -84,7 +93,7 @@ std::optional<std::string> TextTool::ReadSettingsFile() const {
 
 void TextTool::Start() {
   const TwipRect design = view_.Bounds();
-  // 1. to 3. The settings file, line by line.
+  // The settings file, line by line, as far as its lines can be applied.
   double width = 0;
   double height = 0;
   if (const auto bytes = ReadSettingsFile()) {
@@ -93,25 +102,26 @@ void TextTool::Start() {
   }
   view_.SetEditorFont(font_);
   view_.SetEditorColour(fore_color_);
-  // 4. A size of 0, or one no window can take, keeps the current one.
+  // A size of 0, or one no window can take, keeps the current one.
   const TwipRect now = view_.Bounds();
   const int apply_width = width >= 1 ? RoundHalfEven(width) : now.width;
   const int apply_height = height >= 1 ? RoundHalfEven(height) : now.height;
-  // 5. The lists' first entries, each with its selection handler.
-  for (Ctl list : {Ctl::Combo1, Ctl::Combo2, Ctl::Combo4, Ctl::Combo5, Ctl::Combo6}) {
+  // Every list on its first entry, each with its selection handler, which sets up its panel.
+  for (Ctl list : {Ctl::DeleteType, Ctl::DeleteDirection, Ctl::ConvertType, Ctl::GeneratePosition,
+                   Ctl::GenerateRule}) {
     view_.SetComboIndex(list, 0);
     OnComboSelected(list);
   }
-  // 7.
   havesave_ = true;
-  // 8. The layout memory, from the design layout at the design width.
+  // The layout memory, from the design layout at the design width; the message field's share is
+  // taken of the width the window is about to get.
   const double wd = design.width;
-  layout_.width_ratios[0] = Spec(Ctl::lastact).rect.width / wd;
-  layout_.width_ratios[1] = Spec(Ctl::textlen).rect.width / wd;
-  layout_.width_ratios[2] = Spec(Ctl::itip).rect.width / static_cast<double>(apply_width);
-  layout_.gap_ad = design.width - Spec(Ctl::AD).rect.left;
-  layout_.gap_tp = design.width - Spec(Ctl::TPchoose).rect.left;
-  // 9. Width, then height.
+  layout_.width_ratios[0] = Spec(Ctl::LastAction).rect.width / wd;
+  layout_.width_ratios[1] = Spec(Ctl::CharCount).rect.width / wd;
+  layout_.width_ratios[2] = Spec(Ctl::MessageField).rect.width / static_cast<double>(apply_width);
+  layout_.gap_team_link = design.width - Spec(Ctl::TeamLink).rect.left;
+  layout_.gap_selector = design.width - Spec(Ctl::KindSelector).rect.left;
+  // The width, then the height, and a layout pass also when neither changed.
   view_.SetOuterSize({apply_width, view_.Bounds().height});
   view_.SetOuterSize({apply_width, apply_height});
   OnResize();
@@ -198,50 +208,50 @@ void TextTool::OnResize() {
   const int h = bounds.height;
   const auto r = [this](Ctl id) -> TwipRect& { return rects_[static_cast<size_t>(id)]; };
 
-  r(Ctl::lastact).width = RoundHalfEven(w * layout_.width_ratios[0]);
-  Place(Ctl::lastact);
-  r(Ctl::textlen).width = RoundHalfEven(w * layout_.width_ratios[1]);
-  Place(Ctl::textlen);
-  r(Ctl::itip).width = RoundHalfEven(w * layout_.width_ratios[2]);
-  Place(Ctl::itip);
-  r(Ctl::AD).left = bounds.width - layout_.gap_ad;
-  Place(Ctl::AD);
-  r(Ctl::TPchoose).left = bounds.width - layout_.gap_tp;
-  Place(Ctl::TPchoose);
-  r(Ctl::Label1).left = r(Ctl::TPchoose).left;
-  Place(Ctl::Label1);
+  r(Ctl::LastAction).width = RoundHalfEven(w * layout_.width_ratios[0]);
+  Place(Ctl::LastAction);
+  r(Ctl::CharCount).width = RoundHalfEven(w * layout_.width_ratios[1]);
+  Place(Ctl::CharCount);
+  r(Ctl::MessageField).width = RoundHalfEven(w * layout_.width_ratios[2]);
+  Place(Ctl::MessageField);
+  r(Ctl::TeamLink).left = bounds.width - layout_.gap_team_link;
+  Place(Ctl::TeamLink);
+  r(Ctl::KindSelector).left = bounds.width - layout_.gap_selector;
+  Place(Ctl::KindSelector);
+  r(Ctl::UsageHint).left = r(Ctl::KindSelector).left;
+  Place(Ctl::UsageHint);
   for (Ctl panel : kPanels) {
-    r(panel).left = r(Ctl::TPchoose).left + r(Ctl::TPchoose).width + 100;
+    r(panel).left = r(Ctl::KindSelector).left + r(Ctl::KindSelector).width + 100;
     Place(panel);
   }
-  r(Ctl::Command1).left = r(Ctl::TPchoose).left + 180;
-  Place(Ctl::Command1);
+  r(Ctl::RunButton).left = r(Ctl::KindSelector).left + 180;
+  Place(Ctl::RunButton);
   // A size below zero cannot be applied (the window is smaller than its minimum for a moment):
   // the pass ends there and the later controls keep their places.
-  const int text_width = r(Ctl::TPchoose).left - 190;
+  const int text_width = r(Ctl::KindSelector).left - 190;
   if (text_width < 0) return;
-  r(Ctl::Text1).width = text_width;
-  Place(Ctl::Text1);
-  r(Ctl::textlen).left = r(Ctl::lastact).width;
-  Place(Ctl::textlen);
-  r(Ctl::itip).left = r(Ctl::lastact).width + r(Ctl::textlen).width;
-  Place(Ctl::itip);
-  r(Ctl::lastact).top = h - 1130;
-  Place(Ctl::lastact);
-  r(Ctl::Command1).top = h - 2200;
-  Place(Ctl::Command1);
-  for (Ctl id : {Ctl::textlen, Ctl::itip, Ctl::AD}) {
-    r(id).top = r(Ctl::lastact).top;
+  r(Ctl::Editor).width = text_width;
+  Place(Ctl::Editor);
+  r(Ctl::CharCount).left = r(Ctl::LastAction).width;
+  Place(Ctl::CharCount);
+  r(Ctl::MessageField).left = r(Ctl::LastAction).width + r(Ctl::CharCount).width;
+  Place(Ctl::MessageField);
+  r(Ctl::LastAction).top = h - 1130;
+  Place(Ctl::LastAction);
+  r(Ctl::RunButton).top = h - 2200;
+  Place(Ctl::RunButton);
+  for (Ctl id : {Ctl::CharCount, Ctl::MessageField, Ctl::TeamLink}) {
+    r(id).top = r(Ctl::LastAction).top;
     Place(id);
   }
   if (h - 1150 < 0) return;
-  r(Ctl::Text1).height = h - 1150;
-  Place(Ctl::Text1);
-  r(Ctl::Shape1).height = r(Ctl::Text1).height;
-  Place(Ctl::Shape1);
+  r(Ctl::Editor).height = h - 1150;
+  Place(Ctl::Editor);
+  r(Ctl::EditorMargin).height = r(Ctl::Editor).height;
+  Place(Ctl::EditorMargin);
   if (h - 3100 < 0) return;
-  r(Ctl::TPchoose).height = h - 3100;
-  Place(Ctl::TPchoose);
+  r(Ctl::KindSelector).height = h - 3100;
+  Place(Ctl::KindSelector);
   if (h - 2000 < 0 || h - 2000 > 32767) return;
   for (Ctl panel : kPanels) {
     r(panel).height = h - 2000;
@@ -250,33 +260,38 @@ void TextTool::OnResize() {
 }
 
 void TextTool::OnTimer() {
-  // 1. The colour ring of `AD`; a colour outside it stays.
-  const auto at = std::find(std::begin(kAdColours), std::end(kAdColours), ad_colour_);
-  if (at != std::end(kAdColours)) {
-    ad_colour_ = std::next(at) == std::end(kAdColours) ? kAdColours[0] : *std::next(at);
-    view_.SetControlColour(Ctl::AD, ad_colour_);
+  // The team link's colour steps round its ring; a colour outside it stays.
+  const auto at = std::find(std::begin(kTeamLinkColours), std::end(kTeamLinkColours), link_colour_);
+  if (at != std::end(kTeamLinkColours)) {
+    link_colour_ =
+        std::next(at) == std::end(kTeamLinkColours) ? kTeamLinkColours[0] : *std::next(at);
+    view_.SetControlColour(Ctl::TeamLink, link_colour_);
   }
-  // 2. The minimum size, in the normal state only.
+  // The minimum size, in the normal state only.
   if (view_.State() == WindowState::Normal) {
     const TwipRect b = view_.Bounds();
     if (b.width < kMinimumOuterSize.width || b.height < kMinimumOuterSize.height)
       view_.SetOuterSize({std::max(b.width, kMinimumOuterSize.width),
                           std::max(b.height, kMinimumOuterSize.height)});
   }
-  // 3. The character count; written only when it changed, since every write repaints the label.
+  // The character count; written only when it changed, since every write repaints the label.
   const std::u16string count = std::u16string(text::kCountPrefix) +
                                FormatInteger(static_cast<std::int64_t>(view_.EditorLength()));
-  if (view_.ControlText(Ctl::textlen) != count) view_.SetControlText(Ctl::textlen, count);
+  if (view_.ControlText(Ctl::CharCount) != count) view_.SetControlText(Ctl::CharCount, count);
 }
 
 bool TextTool::OnCut(std::u16string_view selection) {
   if (services_.clipboard.SetText(selection)) return true;
-  SetItip(text::kCutFailed);
+  SetMessage(text::kCutFailed);
   return false;
 }
 
-void TextTool::SetItip(std::u16string_view text) { view_.SetControlText(Ctl::itip, text); }
-void TextTool::SetLastact(std::u16string_view text) { view_.SetControlText(Ctl::lastact, text); }
+void TextTool::SetMessage(std::u16string_view text) {
+  view_.SetControlText(Ctl::MessageField, text);
+}
+void TextTool::SetLastAction(std::u16string_view text) {
+  view_.SetControlText(Ctl::LastAction, text);
+}
 
 void TextTool::SetUndoRedo(bool undo, bool redo) {
   undo_enabled_ = undo;
@@ -296,8 +311,8 @@ void TextTool::Apply(const Outcome& outcome) {
     view_.SetEditorText(*outcome.text);
     MarkEdited();
   }
-  if (outcome.lastact) SetLastact(*outcome.lastact);
-  if (outcome.itip) SetItip(*outcome.itip);
+  if (outcome.lastact) SetLastAction(*outcome.lastact);
+  if (outcome.itip) SetMessage(*outcome.itip);
 }
 
 void TextTool::OnCommand(Command command) {
@@ -311,11 +326,11 @@ void TextTool::OnCommand(Command command) {
     case Command::Redo: Redo(); break;
     case Command::AutoMax: ToggleAutoMax(); break;
     case Command::Font:
-      SetItip(text::kChooseFont);
+      SetMessage(text::kChooseFont);
       ChooseFont();
       SaveSettings();
-      SetLastact(text::kLastFont);
-      SetItip(text::kFontSaved);
+      SetLastAction(text::kLastFont);
+      SetMessage(text::kFontSaved);
       break;
     case Command::Help: Open(web::kScrivletHelpPath); break;
     case Command::Web: Open(web::kTeamPath); break;
@@ -332,73 +347,74 @@ void TextTool::Run() {
   const std::u16string editor = view_.EditorText();
   const auto text = [this](Ctl id) { return view_.ControlText(id); };
   switch (visible_panel_) {
-    case Ctl::Frame1: {
-      const std::u16string count = text(Ctl::Text10), target = text(Ctl::Text2);
+    case Ctl::DeletePanel: {
+      const std::u16string count = text(Ctl::DeleteCount), target = text(Ctl::DeleteText);
       DeleteRequest r;
-      r.type = static_cast<DeleteType>(view_.ComboIndex(Ctl::Combo1));
-      r.direction = static_cast<DeleteDirection>(view_.ComboIndex(Ctl::Combo2));
+      r.type = static_cast<DeleteType>(view_.ComboIndex(Ctl::DeleteType));
+      r.direction = static_cast<DeleteDirection>(view_.ComboIndex(Ctl::DeleteDirection));
       r.count = count;
       r.text = target;
       Apply(DeleteChars(r, editor, services_.codec));
       break;
     }
-    case Ctl::Frame2: {
-      const std::u16string from = text(Ctl::Text7), to = text(Ctl::Text8);
+    case Ctl::ConvertPanel: {
+      const std::u16string from = text(Ctl::ConvertFrom), to = text(Ctl::ConvertTo);
       ConvertRequest r;
-      r.type = static_cast<ConvertType>(view_.ComboIndex(Ctl::Combo4));
+      r.type = static_cast<ConvertType>(view_.ComboIndex(Ctl::ConvertType));
       r.from = from;
       r.to = to;
-      r.line_break = view_.Checked(Ctl::Check3);
+      r.line_break = view_.Checked(Ctl::ConvertToLineBreak);
       Apply(ConvertChars(r, editor));
       break;
     }
-    case Ctl::Frame3: {
-      const std::u16string t3 = text(Ctl::Text3), t4 = text(Ctl::Text4), t5 = text(Ctl::Text5),
-                           t6 = text(Ctl::Text6), t13 = text(Ctl::Text13), t14 = text(Ctl::Text14),
-                           t15 = text(Ctl::Text15);
+    case Ctl::GeneratePanel: {
+      const std::u16string t3 = text(Ctl::GenerateSingle), t4 = text(Ctl::GenerateSingleCount),
+                           t5 = text(Ctl::GenerateRepeat), t6 = text(Ctl::GenerateRepeatCount),
+                           t13 = text(Ctl::GenerateFirst), t14 = text(Ctl::GenerateRuleCount),
+                           t15 = text(Ctl::GenerateStep);
       GenerateRequest r;
-      r.position = static_cast<GeneratePosition>(view_.ComboIndex(Ctl::Combo5));
-      r.break_each = view_.Checked(Ctl::Check1);
+      r.position = static_cast<GeneratePosition>(view_.ComboIndex(Ctl::GeneratePosition));
+      r.break_each = view_.Checked(Ctl::GenerateBreakEach);
       r.single = t3;
       r.single_count = t4;
       r.repeat = t5;
       r.repeat_count = t6;
       r.first = t13;
       r.rule_count = t14;
-      r.rule = static_cast<GenerateRule>(view_.ComboIndex(Ctl::Combo6));
+      r.rule = static_cast<GenerateRule>(view_.ComboIndex(Ctl::GenerateRule));
       r.step = t15;
       Apply(GenerateChars(r, editor));
       break;
     }
-    case Ctl::Frame4: {
-      const std::u16string count = text(Ctl::Text12), input = text(Ctl::Text9);
+    case Ctl::ArrangePanel: {
+      const std::u16string count = text(Ctl::ArrangeCount), input = text(Ctl::ArrangeInput);
       Apply(ArrangeChars({count, input}, editor, services_.random));
       break;
     }
-    case Ctl::Frame5: {
-      const std::u16string digits = text(Ctl::Text16), compressed = text(Ctl::Text11);
+    case Ctl::CompressPanel: {
+      const std::u16string digits = text(Ctl::CompressInput), compressed = text(Ctl::ExpandInput);
       Apply(CompressOrExpand({digits, compressed}, editor, services_.codec));
       break;
     }
-    case Ctl::Frame6: {
-      const std::u16string count = text(Ctl::Text17);
+    case Ctl::SpecialPanel: {
+      const std::u16string count = text(Ctl::SerialCount);
       SpecialRequest r;
-      r.join = view_.Checked(Ctl::Check2);
-      r.format = view_.Checked(Ctl::Option8)   ? SerialFormat::FiveByFive
-                 : view_.Checked(Ctl::Option7) ? SerialFormat::FiveByFour
-                                               : SerialFormat::None;
+      r.join = view_.Checked(Ctl::JoinLines);
+      r.format = view_.Checked(Ctl::SerialFiveByFive)   ? SerialFormat::FiveByFive
+                 : view_.Checked(Ctl::SerialFiveByFour) ? SerialFormat::FiveByFour
+                                                        : SerialFormat::None;
       r.count = count;
       Apply(SpecialOperation(r, editor, services_.random, services_.guids));
       break;
     }
-    case Ctl::Frame7: {
-      const std::u16string count = text(Ctl::Text18), input = text(Ctl::Text19),
-                           insertion = text(Ctl::Text20);
+    case Ctl::InsertPanel: {
+      const std::u16string count = text(Ctl::InsertCount), input = text(Ctl::InsertInput),
+                           insertion = text(Ctl::InsertText);
       InsertRequest r;
       r.count = count;
       r.input = input;
       r.insertion = insertion;
-      r.line_break = view_.Checked(Ctl::Check4);
+      r.line_break = view_.Checked(Ctl::InsertLineBreak);
       Apply(InsertChars(r, editor));
       break;
     }
@@ -413,7 +429,7 @@ void TextTool::Undo() {
   view_.SetEditorText(undo_text_);
   MarkEdited();
   view_.PlaceCaretAtEnd();
-  SetLastact(text::kLastUndo);
+  SetLastAction(text::kLastUndo);
   SetUndoRedo(false, true);
 }
 
@@ -421,7 +437,7 @@ void TextTool::Redo() {
   if (!redo_enabled_) return;
   view_.SetEditorText(redo_text_);
   MarkEdited();
-  SetLastact(text::kLastRedo);
+  SetLastAction(text::kLastRedo);
   SetUndoRedo(true, false);
 }
 
@@ -429,8 +445,8 @@ void TextTool::Clean() {
   undo_text_ = view_.EditorText();
   view_.SetEditorText(u"");
   MarkEdited();
-  SetLastact(text::kLastClear);
-  SetItip(text::kMayUndo);
+  SetLastAction(text::kLastClear);
+  SetMessage(text::kMayUndo);
 }
 
 std::u16string TextTool::SaveFileDialog(std::u16string_view filter, std::u16string_view folder,
@@ -451,11 +467,11 @@ void TextTool::Save() {
   if (path.empty()) return;
   // A failed write keeps any earlier file whole and says so; the text still counts as unsaved.
   if (!WriteUserTextFile(services_.files, services_.codec, path, view_.EditorText() + u"\r\n")) {
-    SetItip(text::kSaveFailed);
+    SetMessage(text::kSaveFailed);
     return;
   }
   havesave_ = true;
-  SetItip(text::kSaved);
+  SetMessage(text::kSaved);
 }
 
 void TextTool::Exit() {
@@ -476,8 +492,8 @@ void TextTool::ToggleAutoMax() {
   auto_max_ = !auto_max_;
   view_.SetMenuChecked(Command::AutoMax, auto_max_);
   SaveSettings();
-  SetLastact(text::kLastSetting);
-  SetItip(text::kAutoMaxNext);
+  SetLastAction(text::kLastSetting);
+  SetMessage(text::kAutoMaxNext);
 }
 
 void TextTool::OnCloseRequest() { SaveSettings(); }
@@ -487,54 +503,57 @@ void TextTool::SelectKind(Ctl option) {
   for (Ctl p : kPanels) view_.SetVisible(p, p == panel);
   visible_panel_ = panel;
   for (Ctl o : kKindOptions) view_.SetChecked(o, o == option);
-  SetItip(Spec(option).caption);
+  SetMessage(Spec(option).caption);
 }
 
 void TextTool::SelectPosition(int index) {
   if (index == 2 || index == 3) {
-    ClearIfNotEmpty(Ctl::Text4);
-    ClearIfNotEmpty(Ctl::Text6);
-    view_.SetEnabled(Ctl::Combo6, false);
-    view_.SetComboIndex(Ctl::Combo6, 0);
+    ClearIfNotEmpty(Ctl::GenerateSingleCount);
+    ClearIfNotEmpty(Ctl::GenerateRepeatCount);
+    view_.SetEnabled(Ctl::GenerateRule, false);
+    view_.SetComboIndex(Ctl::GenerateRule, 0);
     SelectRule(0);
-    for (Ctl id : {Ctl::Text13, Ctl::Text14, Ctl::Text15}) view_.SetReadOnly(id, true);
-    view_.SetChecked(Ctl::Check1, false);
-    view_.SetEnabled(Ctl::Check1, false);
+    for (Ctl id : {Ctl::GenerateFirst, Ctl::GenerateRuleCount, Ctl::GenerateStep})
+      view_.SetReadOnly(id, true);
+    view_.SetChecked(Ctl::GenerateBreakEach, false);
+    view_.SetEnabled(Ctl::GenerateBreakEach, false);
   } else {
-    view_.SetEnabled(Ctl::Combo6, true);
-    for (Ctl id : {Ctl::Text13, Ctl::Text14, Ctl::Text15}) view_.SetReadOnly(id, false);
-    view_.SetEnabled(Ctl::Check1, true);
-    view_.SetChecked(Ctl::Check1, true);
+    view_.SetEnabled(Ctl::GenerateRule, true);
+    for (Ctl id : {Ctl::GenerateFirst, Ctl::GenerateRuleCount, Ctl::GenerateStep})
+      view_.SetReadOnly(id, false);
+    view_.SetEnabled(Ctl::GenerateBreakEach, true);
+    view_.SetChecked(Ctl::GenerateBreakEach, true);
   }
 }
 
 void TextTool::SelectRule(int index) {
   if (index == 0) {
-    ClearIfNotEmpty(Ctl::Text13);
-    ClearIfNotEmpty(Ctl::Text14);
-    view_.SetControlText(Ctl::Text15, u"1");
+    ClearIfNotEmpty(Ctl::GenerateFirst);
+    ClearIfNotEmpty(Ctl::GenerateRuleCount);
+    view_.SetControlText(Ctl::GenerateStep, u"1");
   }
   if (index == 3 || index == 4) {
-    view_.SetChecked(Ctl::Check1, true);
-    view_.SetEnabled(Ctl::Check1, false);
-    view_.SetControlText(Ctl::Text15, u"1");
-    view_.SetReadOnly(Ctl::Text15, true);
+    view_.SetChecked(Ctl::GenerateBreakEach, true);
+    view_.SetEnabled(Ctl::GenerateBreakEach, false);
+    view_.SetControlText(Ctl::GenerateStep, u"1");
+    view_.SetReadOnly(Ctl::GenerateStep, true);
   } else {
-    view_.SetMaxLength(Ctl::Text15, 2);
-    view_.SetReadOnly(Ctl::Text15, false);
-    view_.SetEnabled(Ctl::Check1, true);
+    view_.SetMaxLength(Ctl::GenerateStep, 2);
+    view_.SetReadOnly(Ctl::GenerateStep, false);
+    view_.SetEnabled(Ctl::GenerateBreakEach, true);
   }
 }
 
 void TextTool::SelectSerialFormat(Ctl option) {
-  for (Ctl o : {Ctl::Option9, Ctl::Option8, Ctl::Option7}) view_.SetChecked(o, o == option);
-  if (option == Ctl::Option9) {
-    view_.SetEnabled(Ctl::Text17, false);
-    view_.SetEnabled(Ctl::Check2, true);
+  for (Ctl o : {Ctl::SerialNone, Ctl::SerialFiveByFive, Ctl::SerialFiveByFour})
+    view_.SetChecked(o, o == option);
+  if (option == Ctl::SerialNone) {
+    view_.SetEnabled(Ctl::SerialCount, false);
+    view_.SetEnabled(Ctl::JoinLines, true);
   } else {
-    view_.SetEnabled(Ctl::Text17, true);
-    view_.SetChecked(Ctl::Check2, false);
-    view_.SetEnabled(Ctl::Check2, false);
+    view_.SetEnabled(Ctl::SerialCount, true);
+    view_.SetChecked(Ctl::JoinLines, false);
+    view_.SetEnabled(Ctl::JoinLines, false);
   }
 }
 
@@ -544,17 +563,36 @@ void TextTool::ClearIfNotEmpty(Ctl id) {
 
 void TextTool::OnClick(Ctl id) {
   switch (id) {
-    case Ctl::Option1: case Ctl::Option2: case Ctl::Option3: case Ctl::Option10:
-    case Ctl::Option4: case Ctl::Option5: case Ctl::Option6:
+    case Ctl::DeleteChoice:
+    case Ctl::ConvertChoice:
+    case Ctl::GenerateChoice:
+    case Ctl::InsertChoice:
+    case Ctl::ArrangeChoice:
+    case Ctl::CompressChoice:
+    case Ctl::SpecialChoice:
       SelectKind(id);
       break;
-    case Ctl::Command1: Run(); break;
-    case Ctl::Label1: Open(web::kScrivletHelpPath); break;
-    case Ctl::AD: Open(web::kTeamPath); break;
-    case Ctl::Check3: view_.SetEnabled(Ctl::Text8, !view_.Checked(Ctl::Check3)); break;
-    case Ctl::Check4: view_.SetEnabled(Ctl::Text20, !view_.Checked(Ctl::Check4)); break;
-    case Ctl::Check2: SelectSerialFormat(Ctl::Option9); break;
-    case Ctl::Option9: case Ctl::Option8: case Ctl::Option7:
+    case Ctl::RunButton:
+      Run();
+      break;
+    case Ctl::UsageHint:
+      Open(web::kScrivletHelpPath);
+      break;
+    case Ctl::TeamLink:
+      Open(web::kTeamPath);
+      break;
+    case Ctl::ConvertToLineBreak:
+      view_.SetEnabled(Ctl::ConvertTo, !view_.Checked(Ctl::ConvertToLineBreak));
+      break;
+    case Ctl::InsertLineBreak:
+      view_.SetEnabled(Ctl::InsertText, !view_.Checked(Ctl::InsertLineBreak));
+      break;
+    case Ctl::JoinLines:
+      SelectSerialFormat(Ctl::SerialNone);
+      break;
+    case Ctl::SerialNone:
+    case Ctl::SerialFiveByFive:
+    case Ctl::SerialFiveByFour:
       SelectSerialFormat(id);
       break;
     default:
@@ -563,47 +601,57 @@ void TextTool::OnClick(Ctl id) {
 }
 
 void TextTool::OnDoubleClick(Ctl id) {
-  if (id == Ctl::Command1) Run();
+  if (id == Ctl::RunButton) Run();
 }
 
 void TextTool::OnComboSelected(Ctl id) {
   const int index = view_.ComboIndex(id);
   switch (id) {
-    case Ctl::Combo1:
-      if (index != 0) SetItip(text::kHintDeleteByType);
-      view_.SetReadOnly(Ctl::Text2, index != 0);
+    case Ctl::DeleteType:
+      if (index != 0) SetMessage(text::kHintDeleteByType);
+      view_.SetReadOnly(Ctl::DeleteText, index != 0);
       break;
-    case Ctl::Combo2:
-      view_.SetControlText(Ctl::Text10, u"1");
-      SetItip(index != 0 ? text::kHintDeleteByPosition : std::u16string_view());
+    case Ctl::DeleteDirection:
+      view_.SetControlText(Ctl::DeleteCount, u"1");
+      SetMessage(index != 0 ? text::kHintDeleteByPosition : std::u16string_view());
       break;
-    case Ctl::Combo4:
-      view_.SetEnabled(Ctl::Text7, index == 0);
-      if (index != 0) SetItip(text::kHintConvertByType);
+    case Ctl::ConvertType:
+      view_.SetEnabled(Ctl::ConvertFrom, index == 0);
+      if (index != 0) SetMessage(text::kHintConvertByType);
       break;
-    case Ctl::Combo5: SelectPosition(index); break;
-    case Ctl::Combo6: SelectRule(index); break;
+    case Ctl::GeneratePosition:
+      SelectPosition(index);
+      break;
+    case Ctl::GenerateRule:
+      SelectRule(index);
+      break;
     default: break;
   }
 }
 
 bool TextTool::OnCharKey(Ctl id, char16_t code) {
   switch (id) {
-    case Ctl::Text1:
+    case Ctl::Editor:
       undo_text_ = view_.EditorText();  // the text before the key acts
       return true;
-    case Ctl::Text16:
+    case Ctl::CompressInput:
       // Any key typed here, passed or dropped, empties the other box, whose change empties this.
-      if (!view_.ControlText(Ctl::Text11).empty()) {
-        view_.SetControlText(Ctl::Text11, u"");
-        ClearIfNotEmpty(Ctl::Text16);
+      if (!view_.ControlText(Ctl::ExpandInput).empty()) {
+        view_.SetControlText(Ctl::ExpandInput, u"");
+        ClearIfNotEmpty(Ctl::CompressInput);
       }
       return IsDigitKey(code);
-    case Ctl::Text10: case Ctl::Text12: case Ctl::Text18: case Ctl::Text4: case Ctl::Text6:
-    case Ctl::Text14: case Ctl::Text15: case Ctl::Text17:
+    case Ctl::DeleteCount:
+    case Ctl::ArrangeCount:
+    case Ctl::InsertCount:
+    case Ctl::GenerateSingleCount:
+    case Ctl::GenerateRepeatCount:
+    case Ctl::GenerateRuleCount:
+    case Ctl::GenerateStep:
+    case Ctl::SerialCount:
       return IsDigitKey(code);
-    case Ctl::Text13: {
-      const int rule = view_.ComboIndex(Ctl::Combo6);
+    case Ctl::GenerateFirst: {
+      const int rule = view_.ComboIndex(Ctl::GenerateRule);
       return (rule == 1 || rule == 2) ? IsDigitKey(code) : true;
     }
     default:
@@ -612,8 +660,8 @@ bool TextTool::OnCharKey(Ctl id, char16_t code) {
 }
 
 void TextTool::OnTextChanged(Ctl id) {
-  if (id == Ctl::Text1) MarkEdited();
-  if (id == Ctl::Text11) ClearIfNotEmpty(Ctl::Text16);
+  if (id == Ctl::Editor) MarkEdited();
+  if (id == Ctl::ExpandInput) ClearIfNotEmpty(Ctl::CompressInput);
 }
 
 }  // namespace norvella::text_tool

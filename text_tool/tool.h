@@ -1,11 +1,12 @@
 #pragma once
-// Scrivlet's window `Form1` as a model: start-up and the settings file, layout, the half-second
+// Scrivlet's window as a model: start-up and the settings file, layout, the half-second
 // timer, the panels' rules, the dispatcher of the operations, undo and redo, clearing, saving and
 // leaving. Driven by the window's events; drives a ToolView.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text_tool/operations.h"
 #include "text_tool/settings_file.h"
@@ -41,15 +42,15 @@ struct Services {
 
 // The proportions and gaps recorded at start, used by every layout pass.
 struct LayoutMemory {
-  double width_ratios[3] = {0, 0, 0};  // `lastact`, `textlen`, `itip`
-  int gap_tp = 0;                      // `TPchoose` from the window's right edge
-  int gap_ad = 0;                      // `AD` from the window's right edge
+  double width_ratios[3] = {0, 0, 0};  // `LastAction`, `CharCount`, `MessageField`
+  int gap_selector = 0;                // `KindSelector` from the window's right edge
+  int gap_team_link = 0;               // `TeamLink` from the window's right edge
 };
 
-// The colours `AD` steps through, every half second.
-inline constexpr Colour kAdColours[] = {
-    Colour::FromRgb(192, 0, 0),   Colour::FromRgb(128, 64, 0),  Colour::FromRgb(128, 128, 0),
-    Colour::FromRgb(0, 128, 0),   Colour::FromRgb(0, 128, 128), Colour::FromRgb(0, 0, 255),
+// The colours `TeamLink` steps through, every half second.
+inline constexpr Colour kTeamLinkColours[] = {
+    Colour::FromRgb(192, 0, 0),  Colour::FromRgb(128, 64, 0),  Colour::FromRgb(128, 128, 0),
+    Colour::FromRgb(0, 128, 0),  Colour::FromRgb(0, 128, 128), Colour::FromRgb(0, 0, 255),
     Colour::FromRgb(255, 0, 255)};
 
 class TextTool {
@@ -69,7 +70,7 @@ class TextTool {
   void OnComboSelected(Ctl id);
   // A character key typed into a control; false when the key is to be dropped.
   bool OnCharKey(Ctl id, char16_t code);
-  // The user changed the text of a control (for `Text1`: any change).
+  // The user changed the text of a control (for `Editor`: any change).
   void OnTextChanged(Ctl id);
   // The user cuts `selection` out of a box: true once it is on the clipboard and may go; when the
   // clipboard cannot be set it stays, and the status line says so.
@@ -94,8 +95,8 @@ class TextTool {
   // Applies the nine lines in order; stops at the first value that cannot be applied.
   void ApplySettings(const SettingsLines& lines, double& width, double& height);
   void Place(Ctl id);
-  void SetItip(std::u16string_view text);
-  void SetLastact(std::u16string_view text);
+  void SetMessage(std::u16string_view text);
+  void SetLastAction(std::u16string_view text);
   void MarkEdited();
   void SetUndoRedo(bool undo, bool redo);
   void Apply(const Outcome& outcome);
@@ -113,8 +114,8 @@ class TextTool {
                                 std::u16string_view title);
 
   void SelectKind(Ctl option);
-  void SelectPosition(int index);   // `Combo5`
-  void SelectRule(int index);       // `Combo6`
+  void SelectPosition(int index);  // `GeneratePosition`
+  void SelectRule(int index);      // `GenerateRule`
   void SelectSerialFormat(Ctl option);
   void ClearIfNotEmpty(Ctl id);
 
@@ -131,8 +132,8 @@ class TextTool {
   EditorFont font_;
   OleColour fore_color_ = kWindowTextColour;
   LayoutMemory layout_;
-  Colour ad_colour_ = Colour::FromRgb(255, 0, 255);
-  Ctl visible_panel_ = Ctl::Frame1;
+  Colour link_colour_ = Colour::FromRgb(255, 0, 255);
+  Ctl visible_panel_ = Ctl::DeletePanel;
   std::vector<TwipRect> rects_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The window Scrivlet's model drives: `Form1` with its editor, panels, status line and menus. The
+// The window Scrivlet's model drives: its editor, panels, status line and menus. The
 // model decides; an implementation only applies what it is told and answers queries.
 #include <cstdint>
 #include <optional>
@@ -73,7 +73,7 @@ class ToolView {
   // Selects an entry of a drop-down list without raising its selection event.
   virtual void SetComboIndex(Ctl id, int index) = 0;
 
-  // The editor `Text1`. Its text counts UTF-16 units with CR LF line breaks.
+  // The editor `Editor`. Its text counts UTF-16 units with CR LF line breaks.
   virtual std::u16string EditorText() const = 0;
   virtual std::size_t EditorLength() const = 0;
   virtual void SetEditorText(std::u16string_view text) = 0;
@@ -94,7 +94,7 @@ class ToolView {
   virtual bool AskOkCancel(std::u16string_view title, std::u16string_view text) = 0;
   virtual void ShowInformation(std::u16string_view title, std::u16string_view text) = 0;
 
-  virtual void StartTimer() = 0;  // `Timer1`, 500 ms
+  virtual void StartTimer() = 0;  // the half-second timer
   // Ends the program at once, without the window's close handling.
   virtual void EndProgram() = 0;
 };

@@ -13,12 +13,6 @@ constexpr wchar_t kClassName[] = L"Norvella.Skinned";
 
 }  // namespace
 
-void ApplyColorKey(HWND window, Colour key) {
-  const LONG_PTR ex = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
-  ::SetWindowLongPtrW(window, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-  ::SetLayeredWindowAttributes(window, key.bgr, 255, LWA_COLORKEY);
-}
-
 bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,
                            std::wstring_view background) {
   chrome_ = &chrome;
@@ -53,7 +47,10 @@ void SkinnedWindow::Show() {
   ::SetForegroundWindow(hwnd());
 }
 
-void SkinnedWindow::StartWindowDrag() { win::StartWindowDrag(hwnd()); }
+void SkinnedWindow::StartWindowDrag() {
+  capture_.Release(hwnd());  // not a lost press: the press ends in the move loop
+  win::StartWindowDrag(hwnd());
+}
 
 void SkinnedWindow::Minimise() { ::ShowWindow(hwnd(), SW_MINIMIZE); }
 
@@ -64,12 +61,11 @@ void SkinnedWindow::PicturesChanged() {
   // the pointer's next move.
   POINT p{};
   ::GetCursorPos(&p);
-  if (::WindowFromPoint(p) == hwnd()) SetCursorFor(p);
+  if (::WindowFromPoint(p) == hwnd()) SetCursorAtPointer();
 }
 
-void SkinnedWindow::SetCursorFor(POINT screen_point) const {
-  ::ScreenToClient(hwnd(), &screen_point);
-  const HCURSOR hand = layer_->CursorAt({ToTwips(screen_point.x), ToTwips(screen_point.y)});
+void SkinnedWindow::SetCursorAtPointer() const {
+  const HCURSOR hand = layer_->CursorAt(PointerInClient(hwnd()));
   ::SetCursor(hand ? hand : ::LoadCursorW(nullptr, IDC_ARROW));
 }
 
@@ -89,72 +85,61 @@ void SkinnedWindow::ShowAt(TwipPoint top_left) {
 void SkinnedWindow::Hide() { ::ShowWindow(hwnd(), SW_HIDE); }
 
 void SkinnedWindow::Paint(HDC dc) const {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  UniqueMemoryDc memory(::CreateCompatibleDC(dc));
-  UniqueBitmap canvas(::CreateCompatibleBitmap(dc, client.right, client.bottom));
-  if (!memory || !canvas) return;
-  SelectedObject selected(memory.get(), canvas.get());
-  UniqueBrush key(::CreateSolidBrush(chrome_->design().key.bgr));
-  ::FillRect(memory.get(), &client, key.get());
-  if (background_) background_->DrawExact(memory.get(), client);
-  layer_->Paint(memory.get());
-  PaintPage(memory.get());
-  ::BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+  PaintBuffered(hwnd(), dc, [this](HDC canvas, const RECT& client) {
+    UniqueBrush key(::CreateSolidBrush(chrome_->design().key.bgr));
+    ::FillRect(canvas, &client, key.get());
+    if (background_) background_->DrawExact(canvas, client);
+    layer_->Paint(canvas);
+    PaintPage(canvas);
+  });
 }
 
-void SkinnedWindow::OnPointerMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  const TwipPoint point = ClientTwips(lparam);
-  switch (message) {
-    case WM_MOUSEMOVE:
+void SkinnedWindow::OnPointerMessage(const PointerMessage& m, UINT message, WPARAM wparam,
+                                     LPARAM lparam) {
+  switch (m.kind) {
+    case PointerMessage::Kind::Move:
       if (!tracking_leave_) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
         tracking_leave_ = ::TrackMouseEvent(&track) != FALSE;
       }
-      chrome_->OnPointerMove(point);
+      chrome_->OnPointerMove(m.point);
       // After the model: a hot picture that swapped in just now has its tool tip already.
       layer_->Relay(message, wparam, lparam);
       break;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
+    case PointerMessage::Kind::Press:
       layer_->Relay(message, wparam, lparam);
-      ::SetCapture(hwnd());  // the release reaches the pressed picture wherever it happens
-      chrome_->OnButtonDown(point, MouseButtonOf(message));
+      capture_.Take(hwnd());
+      chrome_->OnButtonDown(m.point, m.button);
       break;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
+    case PointerMessage::Kind::Release:
       layer_->Relay(message, wparam, lparam);
-      if (::GetCapture() == hwnd() && !(wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
-        ::ReleaseCapture();
+      if (!m.button_held) capture_.Release(hwnd());
       // Last: the button's action may hand the window over or end the program.
-      chrome_->OnButtonUp(point, MouseButtonOf(message));
+      chrome_->OnButtonUp(m.point, m.button);
       break;
   }
 }
 
 LRESULT SkinnedWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT result = 0; HandlePaintMessage(message, wparam, &result)) return result;
+  if (const auto pointer = ReadPointerMessage(message, wparam, lparam)) {
+    OnPointerMessage(*pointer, message, wparam, lparam);
+    return 0;
+  }
   switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-      OnPointerMessage(message, wparam, lparam);
+    case WM_CAPTURECHANGED:  // taken away before the release: Alt+Tab, another program
+      if (capture_.Lost(hwnd(), lparam)) chrome_->OnPressLost();
       return 0;
+    case WM_CANCELMODE:
+      chrome_->OnPressLost();
+      break;  // the default handler lets the capture go
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
       chrome_->OnPointerLeave();
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
-        POINT p{};
-        ::GetCursorPos(&p);
-        SetCursorFor(p);
+        SetCursorAtPointer();
         return TRUE;
       }
       break;

@@ -12,14 +12,11 @@
 #include "common/colour.h"
 #include "common/skinned_chrome.h"
 #include "common/win/image_button_layer.h"
+#include "common/win/mouse.h"
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 
 namespace norvella::win {
-
-// Makes the window layered with `key` as its colour key: its pixels of exactly that colour are
-// not drawn and let clicks through. Called once, before the window is first shown.
-void ApplyColorKey(HWND window, Colour key);
 
 class SkinnedWindow : public WindowBase, public ChromeView {
  public:
@@ -51,12 +48,13 @@ class SkinnedWindow : public WindowBase, public ChromeView {
 
  private:
   void Paint(HDC dc) const override;
-  void SetCursorFor(POINT screen_point) const;
-  void OnPointerMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void SetCursorAtPointer() const;
+  void OnPointerMessage(const PointerMessage& m, UINT message, WPARAM wparam, LPARAM lparam);
 
   SkinnedChrome* chrome_ = nullptr;
   std::optional<ImageButtonLayer> layer_;
   std::optional<Picture> background_;
+  PressCapture capture_;
   bool tracking_leave_ = false;
 };
 

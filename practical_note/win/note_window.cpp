@@ -15,8 +15,6 @@
 namespace norvella::practical_note::win {
 namespace {
 
-using norvella::win::ToPixels;
-using norvella::win::ToTwips;
 using norvella::win::ToWide;
 
 constexpr wchar_t kClassName[] = L"NorvellaB.Note";
@@ -96,11 +94,7 @@ void NoteWindow::SetBackColour(Colour colour) {
   ::InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void NoteWindow::SetOpacity(int alpha) {
-  const LONG_PTR ex = ::GetWindowLongPtrW(hwnd(), GWL_EXSTYLE);
-  if (!(ex & WS_EX_LAYERED)) ::SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, ex | WS_EX_LAYERED);
-  ::SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
-}
+void NoteWindow::SetOpacity(int alpha) { norvella::win::ApplyAlpha(hwnd(), alpha); }
 
 void NoteWindow::SetTopmost(bool topmost) {
   ::SetWindowPos(hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -132,15 +126,8 @@ void NoteWindow::BringToFront() {
 }
 
 void NoteWindow::StartWindowDrag() {
-  ReleaseOwnCapture();  // not a lost capture: the press ends in the move loop
+  capture_.Release(hwnd());  // not a lost press: the press ends in the move loop
   norvella::win::StartWindowDrag(hwnd());
-}
-
-void NoteWindow::ReleaseOwnCapture() {
-  if (::GetCapture() != hwnd()) return;
-  releasing_capture_ = true;
-  ::ReleaseCapture();
-  releasing_capture_ = false;
 }
 
 void NoteWindow::ControlsChanged() {
@@ -290,30 +277,6 @@ void NoteWindow::ShowEditMenu() {
   ::TrackPopupMenu(edit_menu_, TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
 }
 
-void NoteWindow::InstallCommandProcedure() {
-  previous_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-      hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteWindow::CommandProcedure)));
-}
-
-void NoteWindow::RestoreCommandProcedure() {
-  if (!previous_procedure_) return;
-  ::SetWindowLongPtrW(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_procedure_));
-}
-
-LRESULT CALLBACK NoteWindow::CommandProcedure(HWND hwnd, UINT message, WPARAM wparam,
-                                              LPARAM lparam) {
-  auto* self = static_cast<NoteWindow*>(FromHandle(hwnd));
-  if (!self) return ::DefWindowProcW(hwnd, message, wparam, lparam);
-  const WNDPROC previous = self->previous_procedure_;
-  if (message == WM_COMMAND && LOWORD(wparam) >= 300 && LOWORD(wparam) <= 310) {
-    try {
-      self->model_.OnEditCommand(LOWORD(wparam));
-    } catch (...) {
-    }
-  }
-  return ::CallWindowProcW(previous, hwnd, message, wparam, lparam);
-}
-
 void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption) {
   // Owned by the note, which it disables meanwhile: the note may be invisible by now.
   ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
@@ -327,24 +290,17 @@ void NoteWindow::StopTimer(NoteTimer timer) { StopWindowTimer(TimerId(timer)); }
 void NoteWindow::EndProgram() { ::PostQuitMessage(0); }
 
 void NoteWindow::Paint(HDC dc) const {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  const int width = client.right;
-  const int height = client.bottom;
-  norvella::win::UniqueMemoryDc memory(::CreateCompatibleDC(dc));
-  norvella::win::UniqueBitmap canvas(::CreateCompatibleBitmap(dc, width, height));
-  norvella::win::SelectedObject selected(memory.get(), canvas.get());
-  norvella::win::UniqueBrush back(::CreateSolidBrush(back_colour_.bgr));
-  ::FillRect(memory.get(), &client, back.get());
-
-  buttons_.Paint(memory.get());
-  const ChromeArea& grip_area = model_.strip().grip();
-  if (grip_area.visible) {
-    const RECT r = norvella::win::ToPixelRect(grip_area.rect);
-    norvella::win::UniqueBrush grip(::CreateSolidBrush(kGripColour.bgr));
-    ::FillRect(memory.get(), &r, grip.get());
-  }
-  ::BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+  norvella::win::PaintBuffered(hwnd(), dc, [this](HDC canvas, const RECT& client) {
+    norvella::win::UniqueBrush back(::CreateSolidBrush(back_colour_.bgr));
+    ::FillRect(canvas, &client, back.get());
+    buttons_.Paint(canvas);
+    const ChromeArea& grip_area = model_.strip().grip();
+    if (grip_area.visible) {
+      const RECT r = norvella::win::ToPixelRect(grip_area.rect);
+      norvella::win::UniqueBrush grip(::CreateSolidBrush(kGripColour.bgr));
+      ::FillRect(canvas, &r, grip.get());
+    }
+  });
   norvella::win::EndStartTrace("note painted");
 }
 
@@ -367,47 +323,48 @@ LRESULT NoteWindow::OnTextEvent(const MSGFILTER& filter) {
   return 0;
 }
 
+void NoteWindow::OnPointerMessage(const norvella::win::PointerMessage& m, UINT message,
+                                  WPARAM wparam, LPARAM lparam) {
+  using Kind = norvella::win::PointerMessage::Kind;
+  switch (m.kind) {
+    case Kind::Move:
+      model_.OnPointerMove(m.point, m.button_held);
+      // After the model: a hot picture that swapped in just now has its tool tip already.
+      buttons_.Relay(message, wparam, lparam);
+      break;
+    case Kind::Press:
+      buttons_.Relay(message, wparam, lparam);
+      capture_.Take(hwnd());  // the release reaches the pressed picture wherever it happens
+      model_.OnButtonDown(m.point, m.button);
+      break;
+    case Kind::Release:
+      buttons_.Relay(message, wparam, lparam);
+      capture_.Release(hwnd());
+      model_.OnButtonUp(m.point, m.button);
+      break;
+  }
+}
+
 LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT result = 0; HandlePaintMessage(message, wparam, &result)) return result;
+  if (const auto pointer = norvella::win::ReadPointerMessage(message, wparam, lparam)) {
+    OnPointerMessage(*pointer, message, wparam, lparam);
+    return 0;
+  }
   switch (message) {
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
       return 0;
-    case WM_MOUSEMOVE:
-      model_.OnPointerMove(norvella::win::ClientTwips(lparam),
-                           (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
-      // After the model: a hot picture that swapped in just now has its tool tip already.
-      buttons_.Relay(message, wparam, lparam);
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:  // a quick second press is a press like any other
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-      buttons_.Relay(message, wparam, lparam);
-      ::SetCapture(hwnd());  // the release reaches the pressed picture wherever it happens
-      model_.OnButtonDown(norvella::win::ClientTwips(lparam), norvella::win::MouseButtonOf(message));
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-      buttons_.Relay(message, wparam, lparam);
-      ReleaseOwnCapture();
-      model_.OnButtonUp(norvella::win::ClientTwips(lparam), norvella::win::MouseButtonOf(message));
-      return 0;
     case WM_CAPTURECHANGED:  // taken away before the release: Alt+Tab, another program
-      if (!releasing_capture_ && reinterpret_cast<HWND>(lparam) != hwnd()) model_.OnPressLost();
+      if (capture_.Lost(hwnd(), lparam)) model_.OnPressLost();
       return 0;
     case WM_CANCELMODE:
       model_.OnPressLost();
       break;  // the default handler lets the capture go
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
-        POINT p{};
-        ::GetCursorPos(&p);
-        ::ScreenToClient(hwnd(), &p);
-        const bool on_grip = model_.strip().grip().Shows({ToTwips(p.x), ToTwips(p.y)});
+        const bool on_grip =
+            model_.strip().grip().Shows(norvella::win::PointerInClient(hwnd()));
         ::SetCursor(::LoadCursorW(nullptr, on_grip ? IDC_SIZENWSE : IDC_ARROW));
         return TRUE;
       }
@@ -418,10 +375,14 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return OnTextEvent(*reinterpret_cast<const MSGFILTER*>(lparam));
       break;
     }
-    // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text box
-    // will send no release here.
     case WM_COMMAND:
-      if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS) model_.OnFocusLost();
+      // The edit menu's commands, which the default handler then gets as well.
+      if (LOWORD(wparam) >= kFirstEditCommand && LOWORD(wparam) <= kLastEditCommand)
+        model_.OnEditCommand(LOWORD(wparam));
+      // The focus went elsewhere (Alt+Tab, a click on another window): a key held in the text
+      // box will send no release here.
+      else if (LOWORD(wparam) == kTextId && HIWORD(wparam) == EN_KILLFOCUS)
+        model_.OnFocusLost();
       break;
     case WM_KILLFOCUS:
       model_.OnFocusLost();

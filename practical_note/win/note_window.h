@@ -9,6 +9,7 @@
 
 #include "common/win/handles.h"
 #include "common/win/image_button_layer.h"
+#include "common/win/mouse.h"
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 #include "practical_note/note.h"
@@ -45,8 +46,6 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   void PlaceTextBox(const TwipRect& box) override;
   void CreateEditMenu() override;
   void ShowEditMenu() override;
-  void InstallCommandProcedure() override;
-  void RestoreCommandProcedure() override;
   void ShowMessage(std::u16string_view text, std::u16string_view caption) override;
   void StartTimer(NoteTimer timer) override;
   void StopTimer(NoteTimer timer) override;
@@ -54,12 +53,11 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  static LRESULT CALLBACK CommandProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnTextEvent(const MSGFILTER& filter);
   void Paint(HDC dc) const override;
   int TextLength() const;
-  // Releases the mouse capture the note holds; the loss that follows is not a lost press.
-  void ReleaseOwnCapture();
+  void OnPointerMessage(const norvella::win::PointerMessage& m, UINT message, WPARAM wparam,
+                        LPARAM lparam);
 
   PracticalNote model_;
   HWND text_ = nullptr;  // child window, destroyed with the note
@@ -69,8 +67,7 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   Colour back_colour_ = kNoteBackColour;
   norvella::win::UniqueMenu menu_bar_;  // owns the popup edit menu
   HMENU edit_menu_ = nullptr;
-  WNDPROC previous_procedure_ = nullptr;
-  bool releasing_capture_ = false;
+  norvella::win::PressCapture capture_;
 };
 
 }  // namespace norvella::practical_note::win

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/win/dpi.h"
+#include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "practical_note/texts.h"
 
@@ -114,9 +115,7 @@ void ToastWindow::SetBounds(const TwipRect& bounds) {
 }
 
 void ToastWindow::ApplyOpacity(int alpha) {
-  const LONG_PTR ex = ::GetWindowLongPtrW(hwnd(), GWL_EXSTYLE);
-  if (!(ex & WS_EX_LAYERED)) ::SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, ex | WS_EX_LAYERED);
-  ::SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
+  norvella::win::ApplyAlpha(hwnd(), alpha);
   ::SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -125,12 +124,8 @@ void ToastWindow::Show() { ::ShowWindow(hwnd(), SW_SHOWNOACTIVATE); }
 void ToastWindow::Hide() { ::ShowWindow(hwnd(), SW_HIDE); }
 
 void ToastWindow::SetMessage(std::u16string_view text) {
-  const std::wstring wide = norvella::win::ToWide(text);
-  norvella::win::WindowDc dc(msg_);
-  norvella::win::SelectedObject font(dc.get(), font_.get());
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
-  ::SetWindowTextW(msg_, wide.c_str());
+  const SIZE size = norvella::win::TextExtent(font_.get(), text);
+  ::SetWindowTextW(msg_, norvella::win::ToWide(text).c_str());
   ::SetWindowPos(msg_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(hwnd(), nullptr, FALSE);
 }

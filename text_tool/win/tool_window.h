@@ -1,13 +1,12 @@
 #pragma once
-// Scrivlet's window `Form1`: creates the controls of the design table, turns window messages into
-// calls on the TextTool model and applies what the model asks of its window.
+// Scrivlet's window: makes the controls of the design table, turns window messages into calls on
+// the TextTool model and applies what the model asks of its window.
 #include <windows.h>
 
-#include <array>
-#include <map>
 #include <optional>
 #include <string>
 
+#include "common/win/control_set.h"
 #include "common/win/handles.h"
 #include "common/win/message_loop.h"
 #include "common/win/picture.h"
@@ -70,61 +69,29 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   void CutSelection(HWND box);
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
-  // A control of a panel not shown yet, as the model set it; made into a window when the panel
-  // first shows.
-  struct DeferredControl {
-    std::u16string text;
-    bool visible = true;
-    bool enabled = true;
-    bool checked = false;
-    bool read_only = false;
-    int combo = -1;
-    int max_length = 0;
-  };
-
-  // The controls of the window and the panels shown at start (`panel` Form), or of one panel.
-  bool CreateControls(Ctl panel);
-  static bool MadeWhenShown(Ctl parent);
-  void MakePanel(Ctl panel);
-  void ApplyDeferred(const ControlSpec& spec);
-  DeferredControl* Deferred(Ctl id) {
-    auto& d = deferred_[static_cast<size_t>(id)];
-    return d ? &*d : nullptr;
-  }
-  const DeferredControl* Deferred(Ctl id) const {
-    const auto& d = deferred_[static_cast<size_t>(id)];
-    return d ? &*d : nullptr;
-  }
+  // Every box: the clipboard's cut, and a multi-line box keeps its caret when Tab reaches it;
+  // the boxes with a key rule: each typed character goes to the model first.
+  void Subclass(Ctl id, HWND control);
   void CreateMenus();
-  HFONT FontFor(const FontSpec& font);
-  HWND Handle(Ctl id) const { return handles_[static_cast<size_t>(id)]; }
+  HWND Handle(Ctl id) const { return controls_[id]; }
   std::optional<Ctl> CtlOf(HWND hwnd) const;
   void MoveFocusOn(HWND from, bool backwards);
   void OnCommandMessage(WPARAM wparam, LPARAM lparam);
-  LRESULT OnControlColour(HDC dc, HWND control, UINT message);
-  void FitLinkToText();
   void Paint(HDC dc) const override;
 
   TextTool model_;
-  std::array<HWND, kControlCount> handles_{};
-  std::array<std::optional<COLORREF>, kControlCount> colours_{};
-  std::array<std::optional<DeferredControl>, kControlCount> deferred_{};
-  std::map<std::wstring, norvella::win::UniqueFont> fonts_;
+  norvella::win::ControlSet controls_;
   norvella::win::UniqueFont editor_font_;
-  COLORREF editor_colour_ = 0;
   norvella::win::UniqueCursor hand_;
   norvella::win::UniqueIcon icon_;
   norvella::win::UniqueIcon small_icon_;
-  norvella::win::UniqueBrush line_brush_;
   norvella::win::UniqueAccelerators accelerators_;
   HMENU menu_ = nullptr;  // attached to the window, destroyed with it
   std::optional<norvella::win::Picture> command_picture_;
-  TwipRect shape_;
   TwipSize requested_size_;      // what the model last set, read back without pixel rounding
   bool start_maximised_ = false;  // maximised before the window is first shown
   bool shown_ = false;
-  bool close_waiting_ = false;   // a close came while a dialog of ours was open
-  bool programmatic_ = false;    // the program's own writes raise no change events
+  bool close_waiting_ = false;  // a close came while a dialog of ours was open
 };
 
 }  // namespace norvella::text_tool::win

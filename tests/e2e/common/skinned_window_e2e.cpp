@@ -82,7 +82,8 @@ class SkinnedWindowTest : public ::testing::Test {
   // Moves onto a button and waits for its hot picture.
   void HoverOn(HWND window, int id, TwipPoint where) {
     MoveTo(At(window, where));
-    ASSERT_TRUE(WaitUntil([&] { return Shows(window, id, kHotShows); })) << "button " << id;
+    ASSERT_TRUE(WaitUntil([&] { return Shows(window, id, kHotShows); }))
+        << "button " << id << ", look " << Ask(window, kAskLook, id);
   }
   void ClickButton(HWND window, int id, TwipPoint where) {
     HoverOn(window, id, where);
@@ -222,6 +223,25 @@ TEST_F(SkinnedWindowTest, PressMoveOutAndReleaseReturnsThePictureWithoutTheActio
   MouseUp(arrow.x, arrow.y, MOUSEEVENTF_RIGHTUP);
   ASSERT_TRUE(WaitUntil([&] { return Ask(main_, kAskReleases) == releases + 1; }));
   EXPECT_EQ(Ask(main_, kAskActions, kArrowButton), 1);
+}
+
+TEST_F(SkinnedWindowTest, APressThatLosesTheMouseLetsGoWithoutItsAction) {
+  const TwipPoint on_button = Centre(kHandButtonPlace);
+  HoverOn(main_, kHandButton, on_button);
+  const POINT p = At(main_, on_button);
+  MouseDown(p.x, p.y);
+  ASSERT_TRUE(WaitUntil([&] { return Shows(main_, kHandButton, kHotShows | kPressed); }));
+  // What the system sends when another window takes over, as with Alt+Tab: the capture goes.
+  ::SendMessageW(main_, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return Shows(main_, kHandButton, kHotShows); }))
+      << "still pressed: look " << Ask(main_, kAskLook, kHandButton);
+  const LRESULT releases = Ask(main_, kAskReleases);
+  MouseUp(p.x, p.y);  // over the button, but the press was lost
+  ASSERT_TRUE(WaitUntil([&] { return Ask(main_, kAskReleases) == releases + 1; }));
+  EXPECT_EQ(Ask(main_, kAskActions, kHandButton), 0);
+  // The next press and release are a click again.
+  ClickButton(main_, kHandButton, on_button);
+  EXPECT_EQ(Ask(main_, kAskActions, kHandButton), 1);
 }
 
 TEST_F(SkinnedWindowTest, PointerFromCloseStraightOntoMinimise) {

@@ -41,7 +41,7 @@ class ScrivletTest : public ::testing::Test {
     EXPECT_TRUE(program_.started());
     window_ = WaitForWindow(program_.pid(), kScrivletTitle);
     EXPECT_NE(window_, nullptr) << "Scrivlet's window did not appear";
-    if (window_) editor_ = Control(text_tool::Ctl::Text1);
+    if (window_) editor_ = Control(text_tool::Ctl::Editor);
     return window_;
   }
 

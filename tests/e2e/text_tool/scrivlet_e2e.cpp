@@ -34,11 +34,11 @@ TEST_F(ScrivletTest, FirstStartThenCloseWritesAllNineLines) {
   const int height = outer.bottom - outer.top;
   EXPECT_NEAR(outer.left, (1024 - width) / 2, 1);
   EXPECT_NEAR(outer.top, (768 - height) / 2, 1);
-  EXPECT_EQ(Text(Ctl::itip), L"");
-  EXPECT_EQ(Text(Ctl::lastact), L"欢迎使用Scrivlet");
-  EXPECT_TRUE(::IsWindowVisible(Control(Ctl::Frame1)));
-  EXPECT_FALSE(::IsWindowVisible(Control(Ctl::Frame2)));
-  EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::textlen) == L"字符数量(包括回车)：0"; }, 2000ms));
+  EXPECT_EQ(Text(Ctl::MessageField), L"");
+  EXPECT_EQ(Text(Ctl::LastAction), L"欢迎使用Scrivlet");
+  EXPECT_TRUE(::IsWindowVisible(Control(Ctl::DeletePanel)));
+  EXPECT_FALSE(::IsWindowVisible(Control(Ctl::ConvertPanel)));
+  EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::CharCount) == L"字符数量(包括回车)：0"; }, 2000ms));
   Screenshot("scrivlet_1_delete_panel");
 
   // The timer keeps the outer size at least 12150 by 7500 twips; the menu bar of this system may
@@ -90,15 +90,15 @@ TEST_F(ScrivletTest, F5RunsTheOperationAndCtrlZUndoesIt) {
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"a1b22c");
   ASSERT_TRUE(EditorIs(L"a1b22c"));
-  Choose(Ctl::Combo1, 2);  // 数字
-  EXPECT_EQ(Text(Ctl::itip), L"点击执行按类型删除字符");
+  Choose(Ctl::DeleteType, 2);  // 数字
+  EXPECT_EQ(Text(Ctl::MessageField), L"点击执行按类型删除字符");
   PressKey(VK_F5);
   EXPECT_TRUE(EditorIs(L"abc"));
-  EXPECT_EQ(Text(Ctl::itip), L"操作完成");
-  EXPECT_EQ(Text(Ctl::lastact), L"上一步操作：按类型删除字符");
+  EXPECT_EQ(Text(Ctl::MessageField), L"操作完成");
+  EXPECT_EQ(Text(Ctl::LastAction), L"上一步操作：按类型删除字符");
   PressKey('Z', {VK_CONTROL});
   EXPECT_TRUE(EditorIs(L"a1b22c"));
-  EXPECT_EQ(Text(Ctl::lastact), L"上一步操作：撤销");
+  EXPECT_EQ(Text(Ctl::LastAction), L"上一步操作：撤销");
   PressKey('R', {VK_CONTROL});
   EXPECT_TRUE(EditorIs(L"abc"));
 }
@@ -106,13 +106,13 @@ TEST_F(ScrivletTest, F5RunsTheOperationAndCtrlZUndoesIt) {
 TEST_F(ScrivletTest, ADoubleClickOnTheRunButtonRunsTwice) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Activate(window_));
-  ClickOn(Ctl::Option10);
-  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(Control(Ctl::Frame7)) != FALSE; }));
-  EXPECT_EQ(Text(Ctl::itip), L"批量插入字符");
-  SetText(Ctl::Text19, L"abcdefg");
-  SetText(Ctl::Text18, L"3");
-  SetText(Ctl::Text20, L"-");
-  const POINT button = CentreOf(Control(Ctl::Command1));
+  ClickOn(Ctl::InsertChoice);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(Control(Ctl::InsertPanel)) != FALSE; }));
+  EXPECT_EQ(Text(Ctl::MessageField), L"批量插入字符");
+  SetText(Ctl::InsertInput, L"abcdefg");
+  SetText(Ctl::InsertCount, L"3");
+  SetText(Ctl::InsertText, L"-");
+  const POINT button = CentreOf(Control(Ctl::RunButton));
   MoveMouse(button.x, button.y);
   Click(button.x, button.y);
   Click(button.x, button.y);
@@ -125,30 +125,37 @@ TEST_F(ScrivletTest, ADoubleClickOnTheRunButtonRunsTwice) {
 TEST_F(ScrivletTest, CountBoxesRefuseLettersAndCtrlV) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Activate(window_));
-  ClickOn(Ctl::Text10);
+  ClickOn(Ctl::DeleteCount);
   PressKey(VK_END);
   TypeText(L"a -x");
   TypeText(L"7");
-  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::Text10) == L"17"; }));
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::DeleteCount) == L"17"; }));
   SetClipboardText(L"99");
   PressKey('V', {VK_CONTROL});
   TypeText(L"4");
-  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::Text10) == L"174"; }));
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::DeleteCount) == L"174"; }));
   // A paste from the box's own menu arrives without a key and is not filtered.
-  ::SendMessageW(Control(Ctl::Text10), WM_PASTE, 0, 0);
-  EXPECT_EQ(Text(Ctl::Text10), L"17499");
+  ::SendMessageW(Control(Ctl::DeleteCount), WM_PASTE, 0, 0);
+  EXPECT_EQ(Text(Ctl::DeleteCount), L"17499");
 }
 
 // The selector's option button that shows a panel.
 Ctl OptionShowing(Ctl panel) {
   switch (panel) {
-    case Ctl::Frame2: return Ctl::Option2;
-    case Ctl::Frame3: return Ctl::Option3;
-    case Ctl::Frame4: return Ctl::Option4;
-    case Ctl::Frame5: return Ctl::Option5;
-    case Ctl::Frame6: return Ctl::Option6;
-    case Ctl::Frame7: return Ctl::Option10;
-    default: return Ctl::Option1;
+    case Ctl::ConvertPanel:
+      return Ctl::ConvertChoice;
+    case Ctl::GeneratePanel:
+      return Ctl::GenerateChoice;
+    case Ctl::ArrangePanel:
+      return Ctl::ArrangeChoice;
+    case Ctl::CompressPanel:
+      return Ctl::CompressChoice;
+    case Ctl::SpecialPanel:
+      return Ctl::SpecialChoice;
+    case Ctl::InsertPanel:
+      return Ctl::InsertChoice;
+    default:
+      return Ctl::DeleteChoice;
   }
 }
 
@@ -164,30 +171,33 @@ TEST_F(ScrivletTest, EscapeInAnyBoxLeavesTheProgramThePanelAndTheText) {
   EXPECT_TRUE(EditorIs(L"abc"));
   ASSERT_TRUE(program_.Running());
 
-  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
-    if (spec.kind != text_tool::Kind::Memo && spec.id != Ctl::Text10) continue;
-    SCOPED_TRACE(ControlIdOf(spec.id));
-    ClickOn(OptionShowing(spec.parent));
-    ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
-    ClickOn(spec.id);
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+  for (const ControlRecord& spec : text_tool::DesignControls()) {
+    const Ctl id = spec.id.As<Ctl>();
+    const Ctl panel = spec.parent.As<Ctl>();
+    const bool panel_box = spec.kind == ControlKind::MultiLineBox && id != Ctl::Editor;
+    if (!panel_box && id != Ctl::DeleteCount) continue;
+    SCOPED_TRACE(ControlIdOf(id));
+    ClickOn(OptionShowing(panel));
+    ASSERT_TRUE(WaitUntil([&] { return PanelShown(panel); }));
+    ClickOn(id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
     PressKey(VK_END, {VK_CONTROL});
-    const std::wstring before = Text(spec.id);
+    const std::wstring before = Text(id);
     TypeText(L"1");
     PressKey(VK_ESCAPE);
     TypeText(L"2");
-    EXPECT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"12"; })) << Text(spec.id);
-    EXPECT_TRUE(PanelShown(spec.parent));
+    EXPECT_TRUE(WaitUntil([&] { return Text(id) == before + L"12"; })) << Text(id);
+    EXPECT_TRUE(PanelShown(panel));
   }
   // Tab still goes on to the next box.
-  ClickOn(OptionShowing(Ctl::Frame1));
-  ClickOn(Ctl::Text10);
-  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Text10); }));
+  ClickOn(OptionShowing(Ctl::DeletePanel));
+  ClickOn(Ctl::DeleteCount);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::DeleteCount); }));
   PressKey(VK_TAB);
-  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Text2); }));
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::DeleteText); }));
   PressKey(VK_ESCAPE);
   PressKey(VK_TAB, {VK_SHIFT});
-  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Text10); }));
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::DeleteCount); }));
   EXPECT_EQ(WindowText(editor_), L"abc");
   EXPECT_TRUE(program_.Running());
 }
@@ -197,21 +207,23 @@ TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"ab");
   ASSERT_TRUE(EditorIs(L"ab"));
-  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
-    if (spec.kind != text_tool::Kind::Memo && spec.kind != text_tool::Kind::Editor) continue;
-    SCOPED_TRACE(ControlIdOf(spec.id));
-    if (spec.parent != Ctl::Form) {
-      ClickOn(OptionShowing(spec.parent));
-      ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
+  for (const ControlRecord& spec : text_tool::DesignControls()) {
+    if (spec.kind != ControlKind::MultiLineBox) continue;
+    const Ctl id = spec.id.As<Ctl>();
+    const Ctl panel = spec.parent.As<Ctl>();
+    SCOPED_TRACE(ControlIdOf(id));
+    if (panel != Ctl::Window) {
+      ClickOn(OptionShowing(panel));
+      ASSERT_TRUE(WaitUntil([&] { return PanelShown(panel); }));
     }
-    ClickOn(spec.id);
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
-    const std::wstring before = Text(spec.id);
+    ClickOn(id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
+    const std::wstring before = Text(id);
     PressKey(VK_TAB);
-    EXPECT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(spec.id); }));
+    EXPECT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(id); }));
     PressKey(VK_TAB, {VK_SHIFT});
-    EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
-    EXPECT_EQ(Text(spec.id), before);
+    EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
+    EXPECT_EQ(Text(id), before);
   }
   EXPECT_EQ(WindowText(editor_), L"ab");
 }
@@ -221,27 +233,29 @@ TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
 TEST_F(ScrivletTest, TabBackIntoAMultiLineBoxKeepsItsCaret) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Activate(window_));
-  for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
-    if (spec.kind != text_tool::Kind::Memo && spec.kind != text_tool::Kind::Editor) continue;
-    SCOPED_TRACE(ControlIdOf(spec.id));
-    if (spec.parent != Ctl::Form) {
-      ClickOn(OptionShowing(spec.parent));
-      ASSERT_TRUE(WaitUntil([&] { return PanelShown(spec.parent); }));
+  for (const ControlRecord& spec : text_tool::DesignControls()) {
+    if (spec.kind != ControlKind::MultiLineBox) continue;
+    const Ctl id = spec.id.As<Ctl>();
+    const Ctl panel = spec.parent.As<Ctl>();
+    SCOPED_TRACE(ControlIdOf(id));
+    if (panel != Ctl::Window) {
+      ClickOn(OptionShowing(panel));
+      ASSERT_TRUE(WaitUntil([&] { return PanelShown(panel); }));
     }
-    ClickOn(spec.id);
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    ClickOn(id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
     PressKey(VK_END, {VK_CONTROL});
-    const std::wstring before = Text(spec.id);
+    const std::wstring before = Text(id);
     TypeText(L"12");
-    ASSERT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"12"; })) << Text(spec.id);
+    ASSERT_TRUE(WaitUntil([&] { return Text(id) == before + L"12"; })) << Text(id);
     const auto between = static_cast<WPARAM>(before.size() + 1);
-    ::SendMessageW(Control(spec.id), EM_SETSEL, between, static_cast<LPARAM>(between));
+    ::SendMessageW(Control(id), EM_SETSEL, between, static_cast<LPARAM>(between));
     PressKey(VK_TAB);
-    ASSERT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(spec.id); }));
+    ASSERT_TRUE(WaitUntil([&] { return Focused() && Focused() != Control(id); }));
     PressKey(VK_TAB, {VK_SHIFT});
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(spec.id); }));
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
     TypeText(L"3");
-    EXPECT_TRUE(WaitUntil([&] { return Text(spec.id) == before + L"132"; })) << Text(spec.id);
+    EXPECT_TRUE(WaitUntil([&] { return Text(id) == before + L"132"; })) << Text(id);
   }
 }
 
@@ -252,9 +266,9 @@ TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysS
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"abcdef");
   ASSERT_TRUE(EditorIs(L"abcdef"));
-  ClickOn(OptionShowing(Ctl::Frame4));
-  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::Frame4); }));
-  SetText(Ctl::Text9, L"123456");
+  ClickOn(OptionShowing(Ctl::ArrangePanel));
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::ArrangePanel); }));
+  SetText(Ctl::ArrangeInput, L"123456");
   SetClipboardText(L"before");
   const auto selection = [](HWND box) {
     DWORD start = 0, end = 0;
@@ -265,25 +279,26 @@ TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysS
     ClipboardHolder holder;
     ASSERT_TRUE(holder.holding());
     ASSERT_TRUE(Activate(window_));
-    ClickOn(Ctl::Text1);
+    ClickOn(Ctl::Editor);
     ::SendMessageW(editor_, EM_SETSEL, 2, 4);
     PressKey('X', {VK_CONTROL});
-    EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::itip) == L"剪切失败，剪贴板被占用"; })) << Text(Ctl::itip);
+    EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::MessageField) == L"剪切失败，剪贴板被占用"; }))
+        << Text(Ctl::MessageField);
     EXPECT_EQ(WindowText(editor_), L"abcdef");
     EXPECT_EQ(selection(editor_), std::make_pair(DWORD{2}, DWORD{4}));
 
-    const HWND box = Control(Ctl::Text9);
+    const HWND box = Control(Ctl::ArrangeInput);
     ::SendMessageW(box, EM_SETSEL, 1, 3);
     ::SendMessageW(box, WM_CUT, 0, 0);
-    EXPECT_EQ(Text(Ctl::Text9), L"123456");
+    EXPECT_EQ(Text(Ctl::ArrangeInput), L"123456");
     EXPECT_EQ(selection(box), std::make_pair(DWORD{1}, DWORD{3}));
   }
   EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"before"));
   // Once the clipboard is free the same cuts go through.
-  ::SendMessageW(Control(Ctl::Text9), WM_CUT, 0, 0);
-  EXPECT_EQ(Text(Ctl::Text9), L"1456");
+  ::SendMessageW(Control(Ctl::ArrangeInput), WM_CUT, 0, 0);
+  EXPECT_EQ(Text(Ctl::ArrangeInput), L"1456");
   EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"23"));
-  ClickOn(Ctl::Text1);
+  ClickOn(Ctl::Editor);
   ::SendMessageW(editor_, EM_SETSEL, 2, 4);
   PressKey('X', {VK_CONTROL});
   EXPECT_TRUE(EditorIs(L"abef"));
@@ -294,23 +309,26 @@ TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysS
 TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Activate(window_));
-  ClickOn(Ctl::Option1);
-  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option1); }));
+  ClickOn(Ctl::DeleteChoice);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::DeleteChoice); }));
   struct Step {
     WORD key;
     Ctl option;
     Ctl panel;
   };
-  const Step steps[] = {{VK_DOWN, Ctl::Option2, Ctl::Frame2},  {VK_DOWN, Ctl::Option3, Ctl::Frame3},
-                        {VK_RIGHT, Ctl::Option10, Ctl::Frame7}, {VK_UP, Ctl::Option3, Ctl::Frame3},
-                        {VK_LEFT, Ctl::Option2, Ctl::Frame2},  {VK_UP, Ctl::Option1, Ctl::Frame1}};
+  const Step steps[] = {{VK_DOWN, Ctl::ConvertChoice, Ctl::ConvertPanel},
+                        {VK_DOWN, Ctl::GenerateChoice, Ctl::GeneratePanel},
+                        {VK_RIGHT, Ctl::InsertChoice, Ctl::InsertPanel},
+                        {VK_UP, Ctl::GenerateChoice, Ctl::GeneratePanel},
+                        {VK_LEFT, Ctl::ConvertChoice, Ctl::ConvertPanel},
+                        {VK_UP, Ctl::DeleteChoice, Ctl::DeletePanel}};
   for (const Step& step : steps) {
     SCOPED_TRACE(ControlIdOf(step.option));
     PressKey(step.key);
     EXPECT_TRUE(WaitUntil([&] { return PanelShown(step.panel); }));
-    EXPECT_EQ(Text(Ctl::itip), std::wstring(Text(step.option)));
+    EXPECT_EQ(Text(Ctl::MessageField), std::wstring(Text(step.option)));
     EXPECT_EQ(::SendMessageW(Control(step.option), BM_GETCHECK, 0, 0), BST_CHECKED);
-    if (step.panel == Ctl::Frame2) Screenshot("scrivlet_arrow_to_convert_panel");
+    if (step.panel == Ctl::ConvertPanel) Screenshot("scrivlet_arrow_to_convert_panel");
   }
 }
 
@@ -319,23 +337,23 @@ TEST_F(ScrivletTest, ArrowKeysThroughTheSelectorShowEachPanel) {
 TEST_F(ScrivletTest, ArrowKeysStayInTheSerialNumberChoice) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Activate(window_));
-  ClickOn(Ctl::Option6);
-  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::Frame6); }));
-  ClickOn(Ctl::Option7);
-  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option7); }));
+  ClickOn(Ctl::SpecialChoice);
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::SpecialPanel); }));
+  ClickOn(Ctl::SerialFiveByFour);
+  ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::SerialFiveByFour); }));
   PressKey(VK_DOWN);
-  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option9); }));
-  EXPECT_EQ(::SendMessageW(Control(Ctl::Option9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::SerialNone); }));
+  EXPECT_EQ(::SendMessageW(Control(Ctl::SerialNone), BM_GETCHECK, 0, 0), BST_CHECKED);
   PressKey(VK_UP);
-  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::Option7); }));
-  EXPECT_EQ(::SendMessageW(Control(Ctl::Option7), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::SerialFiveByFour); }));
+  EXPECT_EQ(::SendMessageW(Control(Ctl::SerialFiveByFour), BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
 // A close asked for while the font dialog is open waits for the dialog to end: the settings file
 // gets the window's size, never that of a window already gone.
 TEST_F(ScrivletTest, ACloseWhileTheFontDialogIsOpenWaitsForTheDialog) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::textlen) == L"字符数量(包括回车)：0"; }, 2000ms));
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::CharCount) == L"字符数量(包括回车)：0"; }, 2000ms));
   const RECT outer = ReadWindow(window_).rect;  // after the first tick, which may size it
   ::PostMessageW(window_, WM_COMMAND, CommandIdOf(Command::Font), 0);
   struct Search {
@@ -412,31 +430,33 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
 
   ASSERT_TRUE(Start());
   const std::pair<Ctl, Ctl> panels[] = {
-      {Ctl::Option1, Ctl::Frame1}, {Ctl::Option2, Ctl::Frame2}, {Ctl::Option3, Ctl::Frame3},
-      {Ctl::Option10, Ctl::Frame7}, {Ctl::Option4, Ctl::Frame4}, {Ctl::Option5, Ctl::Frame5},
-      {Ctl::Option6, Ctl::Frame6}};
+      {Ctl::DeleteChoice, Ctl::DeletePanel},     {Ctl::ConvertChoice, Ctl::ConvertPanel},
+      {Ctl::GenerateChoice, Ctl::GeneratePanel}, {Ctl::InsertChoice, Ctl::InsertPanel},
+      {Ctl::ArrangeChoice, Ctl::ArrangePanel},   {Ctl::CompressChoice, Ctl::CompressPanel},
+      {Ctl::SpecialChoice, Ctl::SpecialPanel}};
   for (const auto& [option, panel] : panels) {
     ASSERT_TRUE(Activate(window_));
     ClickOn(option);
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(Control(panel)) != FALSE; }));
-    for (const text_tool::ControlSpec& spec : text_tool::DesignControls()) {
-      if (spec.parent != panel || spec.kind == text_tool::Kind::Line) continue;
-      const text_tool::testing::FakeControl& want = expected[spec.id];
-      const HWND control = Control(spec.id);
-      ASSERT_NE(control, nullptr) << "control " << static_cast<int>(spec.id);
-      SCOPED_TRACE(::testing::Message() << "control " << static_cast<int>(spec.id));
+    for (const ControlRecord& spec : text_tool::DesignControls()) {
+      if (spec.parent != panel || spec.kind == ControlKind::Line) continue;
+      const Ctl id = spec.id.As<Ctl>();
+      const text_tool::testing::FakeControl& want = expected[id];
+      const HWND control = Control(id);
+      ASSERT_NE(control, nullptr) << "control " << static_cast<int>(id);
+      SCOPED_TRACE(::testing::Message() << "control " << static_cast<int>(id));
       EXPECT_EQ(::IsWindowVisible(control) != FALSE, want.visible);
       EXPECT_EQ(::IsWindowEnabled(control) != FALSE, want.enabled);
       switch (spec.kind) {
-        case text_tool::Kind::Combo:
+        case ControlKind::DropDownList:
           EXPECT_EQ(::SendMessageW(control, CB_GETCURSEL, 0, 0), want.combo);
           break;
-        case text_tool::Kind::Check:
-        case text_tool::Kind::Option:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
           EXPECT_EQ(::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED, want.checked);
           break;
-        case text_tool::Kind::Edit:
-        case text_tool::Kind::Memo:
+        case ControlKind::TextBox:
+        case ControlKind::MultiLineBox:
           EXPECT_EQ(WindowText(control), win::ToWide(want.text));
           EXPECT_EQ((::GetWindowLongW(control, GWL_STYLE) & ES_READONLY) != 0, want.read_only);
           EXPECT_EQ(::SendMessageW(control, EM_GETLIMITTEXT, 0, 0),
@@ -478,29 +498,31 @@ class PanelTest : public ScrivletTest {
 TEST_F(PanelTest, EveryPanelRunsWithF5AndUndoes) {
   ASSERT_TRUE(Start());
 
-  const PanelRun convert{Ctl::Option2, Ctl::Frame2, "scrivlet_2_convert_panel", L"abab"};
+  const PanelRun convert{Ctl::ConvertChoice, Ctl::ConvertPanel, "scrivlet_2_convert_panel",
+                         L"abab"};
   Open(convert);
-  SetText(Ctl::Text7, L"ab");
-  SetText(Ctl::Text8, L"ab-ab");
+  SetText(Ctl::ConvertFrom, L"ab");
+  SetText(Ctl::ConvertTo, L"ab-ab");
   RunAndUndo(convert, L"ab-abab-ab");
 
-  const PanelRun generate{Ctl::Option3, Ctl::Frame3, "scrivlet_3_generate_panel", L""};
+  const PanelRun generate{Ctl::GenerateChoice, Ctl::GeneratePanel, "scrivlet_3_generate_panel",
+                          L""};
   Open(generate);
-  SetText(Ctl::Text3, L"a");
-  SetText(Ctl::Text4, L"3");
+  SetText(Ctl::GenerateSingle, L"a");
+  SetText(Ctl::GenerateSingleCount, L"3");
   RunAndUndo(generate, L"a\r\na\r\na\r\n\r\r");
-  SetText(Ctl::Text3, L"");
-  SetText(Ctl::Text4, L"");
-  Choose(Ctl::Combo6, 1);  // 加法运算
-  SetText(Ctl::Text13, L"5");
-  SetText(Ctl::Text14, L"2");
-  SetText(Ctl::Text15, L"3");
+  SetText(Ctl::GenerateSingle, L"");
+  SetText(Ctl::GenerateSingleCount, L"");
+  Choose(Ctl::GenerateRule, 1);  // 加法运算
+  SetText(Ctl::GenerateFirst, L"5");
+  SetText(Ctl::GenerateRuleCount, L"2");
+  SetText(Ctl::GenerateStep, L"3");
   RunAndUndo(generate, L"\r\n5\r\n8\r\n11");
 
-  const PanelRun arrange{Ctl::Option4, Ctl::Frame4, "scrivlet_4_arrange_panel", L"x"};
+  const PanelRun arrange{Ctl::ArrangeChoice, Ctl::ArrangePanel, "scrivlet_4_arrange_panel", L"x"};
   Open(arrange);
-  SetText(Ctl::Text9, L"abc");
-  SetText(Ctl::Text12, L"2");
+  SetText(Ctl::ArrangeInput, L"abc");
+  SetText(Ctl::ArrangeCount, L"2");
   PressKey(VK_F5);
   ASSERT_TRUE(WaitUntil([&] { return WindowText(editor_).size() == 12; }));
   const std::wstring arranged = WindowText(editor_);
@@ -510,20 +532,23 @@ TEST_F(PanelTest, EveryPanelRunsWithF5AndUndoes) {
   PressKey('Z', {VK_CONTROL});
   EXPECT_TRUE(EditorIs(L"x"));
 
-  const PanelRun compress{Ctl::Option5, Ctl::Frame5, "scrivlet_5_compress_panel", L""};
+  const PanelRun compress{Ctl::CompressChoice, Ctl::CompressPanel, "scrivlet_5_compress_panel",
+                          L""};
   Open(compress);
-  SetText(Ctl::Text16, L"123456789");
+  SetText(Ctl::CompressInput, L"123456789");
   RunAndUndo(compress, L"\r\n-{YC");
 
-  const PanelRun special{Ctl::Option6, Ctl::Frame6, "scrivlet_6_special_panel", L"a\r\nb"};
+  const PanelRun special{Ctl::SpecialChoice, Ctl::SpecialPanel, "scrivlet_6_special_panel",
+                         L"a\r\nb"};
   Open(special);
-  ClickOn(Ctl::Check2);
-  ASSERT_TRUE(WaitUntil([&] { return ::SendMessageW(Control(Ctl::Check2), BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  ClickOn(Ctl::JoinLines);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return ::SendMessageW(Control(Ctl::JoinLines), BM_GETCHECK, 0, 0) == BST_CHECKED; }));
   RunAndUndo(special, L"a\nb");
-  ClickOn(Ctl::Check2);
-  ClickOn(Ctl::Option7);
-  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(Control(Ctl::Text17)) != FALSE; }));
-  SetText(Ctl::Text17, L"2");
+  ClickOn(Ctl::JoinLines);
+  ClickOn(Ctl::SerialFiveByFour);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(Control(Ctl::SerialCount)) != FALSE; }));
+  SetText(Ctl::SerialCount, L"2");
   ::SendMessageW(editor_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   PressKey(VK_F5);
   EXPECT_TRUE(WaitUntil([&] { return WindowText(editor_).size() == 52; })) << WindowText(editor_).size();

@@ -202,6 +202,46 @@ TEST_F(Chrome, PressMoveOutAndReleaseBringsThePictureBackWithoutItsAction) {
   EXPECT_EQ(Shows(set()[page.link]), "normal");
 }
 
+// The mouse capture lost between the press and the release (Alt+Tab, a dialog, another
+// program): the picture lets go without its action, and a later release is no click.
+TEST_F(Chrome, ALostPressEndsWithoutItsAction) {
+  const struct {
+    const char* what;
+    TwipPoint press;
+    MouseButton button;
+  } cases[] = {
+      {"the link", kOnLink, MouseButton::Left},
+      {"the tile, which acts at any release", kOnTile, MouseButton::Left},
+      {"the tile, right button", kOnTile, MouseButton::Right},
+      {"close", kOnClose, MouseButton::Left},
+      {"minimise", kOnMinimise, MouseButton::Left},
+  };
+  for (const auto& c : cases) {
+    FakeChromeView v;
+    TestPage p(v);
+    p.OnPointerMove(c.press);
+    p.OnButtonDown(c.press, c.button);
+    const SkinnedChrome::Id id = *p.buttons().pressed();
+    const int changes = v.changes;
+    p.OnPressLost();
+    EXPECT_FALSE(p.buttons().pressed()) << c.what;
+    EXPECT_EQ(p.buttons()[id].HotRect(), p.buttons()[id].place) << c.what;
+    EXPECT_EQ(v.changes, changes + 1) << c.what << ": painted back";
+    p.OnButtonUp(c.press, c.button);
+    EXPECT_TRUE(p.actions.empty()) << c.what;
+    EXPECT_EQ(p.closes, 0) << c.what;
+    EXPECT_EQ(v.minimised, 0) << c.what;
+    // The pointer hovers again at once.
+    p.OnPointerMove(kBackground);
+    EXPECT_EQ(Shows(p.buttons()[id]), "normal") << c.what;
+  }
+  // Without a press there is nothing to let go of.
+  page.OnPointerMove(kBackground);
+  const int changes = view.changes;
+  page.OnPressLost();
+  EXPECT_EQ(view.changes, changes);
+}
+
 TEST_F(Chrome, ClicksRunTheirActionsByTheButtonsRule) {
   const struct {
     const char* what;

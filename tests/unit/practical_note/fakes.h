@@ -21,7 +21,7 @@ class FakeNoteView final : public NoteView {
   bool shown = false;
   bool ended = false;
   bool menu_created = false;
-  bool procedure_installed = false;
+  bool edit_commands_when_shown = false;  // whether the note took the menu's commands by then
   std::u16string text;
   std::u16string selected;  // what the user has selected in the text
   Colour back_colour{0xFFFFFFFF};
@@ -57,6 +57,7 @@ class FakeNoteView final : public NoteView {
   }
   void ShowNote() override {
     shown = true;
+    edit_commands_when_shown = note && note->takes_edit_commands();
     log.push_back("ShowNote");
   }
   void BringToFront() override { log.push_back("BringToFront"); }
@@ -100,14 +101,6 @@ class FakeNoteView final : public NoteView {
   void CreateEditMenu() override {
     menu_created = true;
     log.push_back("CreateEditMenu");
-  }
-  void InstallCommandProcedure() override {
-    procedure_installed = true;
-    log.push_back("InstallCommandProcedure");
-  }
-  void RestoreCommandProcedure() override {
-    procedure_installed = false;
-    log.push_back("RestoreCommandProcedure");
   }
   void ShowMessage(std::u16string_view message, std::u16string_view caption) override {
     messages.push_back(std::u16string(caption) + u": " + std::u16string(message));

@@ -65,7 +65,7 @@ TEST_F(NoteRunning, CloseWritesGeometryThenRisesAndFadesOutTickByTick) {
             (std::vector<std::u16string>{u"NorvellaB/Left=3000", u"NorvellaB/Top=1500",
                                          u"NorvellaB/Width=3800", u"NorvellaB/Height=2000",
                                          u"NorvellaB/Alpha=221"}));
-  EXPECT_FALSE(view.procedure_installed);
+  EXPECT_FALSE(note.takes_edit_commands());
   EXPECT_TRUE(view.timers.count(NoteTimer::Close));
 
   // 221 falls by 17 each tick: 13 ticks reach 0, each moving the window up by 50 twips.
@@ -187,13 +187,13 @@ TEST_F(NoteRunning, SessionEndWritesWhatACloseWould) {
 }
 
 TEST_F(NoteRunning, CloseButtonHoverAndClick) {
-  const TwipRect close = Pair(Button::closeme).place;
+  const TwipRect close = Pair(Button::Close).place;
   const TwipPoint on_close{close.left + 100, close.top + 100};
   EXPECT_EQ(close.left, 3800 - 360);
 
   note.OnPointerMove(on_close, false);
-  EXPECT_FALSE(NormalShown(Button::closeme));
-  EXPECT_TRUE(HotShown(Button::closeme));
+  EXPECT_FALSE(NormalShown(Button::Close));
+  EXPECT_TRUE(HotShown(Button::Close));
 
   // Press on the hot picture, release outside it: nothing happens.
   note.OnButtonDown(on_close, MouseButton::Left);
@@ -211,8 +211,8 @@ TEST_F(NoteRunning, CloseButtonHoverAndClick) {
 
   // Back over the strip's background: the normal picture returns.
   note.OnPointerMove({700, 300}, false);
-  EXPECT_TRUE(NormalShown(Button::closeme));
-  EXPECT_FALSE(HotShown(Button::closeme));
+  EXPECT_TRUE(NormalShown(Button::Close));
+  EXPECT_FALSE(HotShown(Button::Close));
 }
 
 TEST_F(NoteRunning, DragOnTheBackgroundMovesTheWindowUnlessMovingIsLocked) {

@@ -170,6 +170,29 @@ TEST_F(Desk, PasteWithTheClipboardHeldElsewhereKeepsTheSelectionAndSaysSo) {
   EXPECT_EQ(view.log.back(), "ReplaceSelection 别人的");
 }
 
+// The menu's commands reach the note from the end of its start sequence until its close begins;
+// the text box's own keys are no menu commands and work all along.
+using EditMenu = NoteFixture;
+
+TEST_F(EditMenu, CommandsReachTheNoteFromItsStartUntilItCloses) {
+  const auto select_all_runs = [&] {
+    view.log.clear();
+    note.OnEditCommand(kCmdSelectAll);
+    return view.IndexOf("SelectAll") != -1;
+  };
+  EXPECT_FALSE(select_all_runs()) << "before the start sequence";
+  note.Start();
+  EXPECT_TRUE(select_all_runs()) << "running";
+  note.CloseNote();
+  EXPECT_FALSE(select_all_runs()) << "closing";
+  note.OnEditCommand(kCmdToolBar);
+  EXPECT_EQ(note.text_box().top, kTextTopStripShown) << "closing: the strip stays as it was";
+
+  view.selected = u"剪掉";
+  EXPECT_TRUE(note.OnTextKeyDown('X', {true, false, false}));
+  EXPECT_EQ(clipboard.text, u"剪掉") << "Ctrl+X while closing";
+}
+
 TEST_F(Desk, RightButtonUpInTheTextOpensTheMenu) {
   note.OnTextRightButtonUp();
   EXPECT_EQ(view.log.back(), "ShowEditMenu");
@@ -178,7 +201,7 @@ TEST_F(Desk, RightButtonUpInTheTextOpensTheMenu) {
 TEST_F(Desk, SaveDialogStartsInTheProgramFolderThenInTheLastDrive) {
   view.text = u"第一行\r\n第二行";
   save_dialog.answers = {u"D:\\notes\\today.txt"};
-  ClickButton(Button::save);
+  ClickButton(Button::SaveToFile);
   ASSERT_EQ(save_dialog.shown.size(), 1u);
   const SaveDialogOptions& first = save_dialog.shown[0];
   EXPECT_EQ(first.initial_folder, kProgramFolder);
@@ -191,11 +214,11 @@ TEST_F(Desk, SaveDialogStartsInTheProgramFolderThenInTheLastDrive) {
   EXPECT_EQ(note.last_save_folder(), u"D:\\");
 
   // The next dialog opens at the root of that drive; cancelling it forgets the folder.
-  ClickButton(Button::save);
+  ClickButton(Button::SaveToFile);
   EXPECT_EQ(save_dialog.shown[1].initial_folder, u"D:\\");
   EXPECT_EQ(note.last_save_folder(), u"");
   save_dialog.answers = {u"  E:\\a\\b.txt  "};
-  ClickButton(Button::save);
+  ClickButton(Button::SaveToFile);
   EXPECT_EQ(save_dialog.shown[2].initial_folder, kProgramFolder);
   EXPECT_TRUE(files.files.count(u"E:\\a\\b.txt"));
 }
@@ -203,7 +226,7 @@ TEST_F(Desk, SaveDialogStartsInTheProgramFolderThenInTheLastDrive) {
 TEST_F(Desk, SavingATextGbkCannotHoldKeepsEveryCharacter) {
   view.text = u"周末 🎉 聚会";
   save_dialog.answers = {u"D:\\party"};  // no extension is added
-  ClickButton(Button::save);
+  ClickButton(Button::SaveToFile);
   EXPECT_EQ(files.files[u"D:\\party"], "\xEF\xBB\xBF" + Utf16ToUtf8(u"周末 🎉 聚会\r\n"));
 }
 
@@ -212,13 +235,13 @@ TEST_F(Desk, AFailedSaveSaysSoAndLeavesTheEarlierFile) {
   files.failing.insert(u"D:\\keep.txt");
   view.text = u"新的";
   save_dialog.answers = {u"D:\\keep.txt"};
-  ClickButton(Button::save);
+  ClickButton(Button::SaveToFile);
   EXPECT_EQ(files.files[u"D:\\keep.txt"], "earlier");
   EXPECT_EQ(toast_view.message, u"保存失败，文件没有写入");
 }
 
 TEST_F(Desk, NewNoteWritesItsPlaceThenStartsTheProgram) {
-  ClickButton(Button::ADD);
+  ClickButton(Button::NewNote);
   EXPECT_EQ(store.writes(),
             (std::vector<std::u16string>{u"NorvellaB/Left=3300", u"NorvellaB/Top=1800",
                                          u"NorvellaB/Width=3800", u"NorvellaB/Height=2000",
@@ -226,14 +249,14 @@ TEST_F(Desk, NewNoteWritesItsPlaceThenStartsTheProgram) {
   EXPECT_EQ(starter.started, std::vector<std::u16string>{kProgramPath});
 
   starter.existing.clear();
-  ClickButton(Button::ADD);
+  ClickButton(Button::NewNote);
   EXPECT_EQ(toast_view.message, u"打开组件失败");
 }
 
 TEST_F(Desk, OtherProgramsStartFromTheProgramFolder) {
-  ClickButton(Button::setting);
+  ClickButton(Button::StartHub);
   EXPECT_EQ(starter.started.back(), u"C:\\Program Files\\Norvella\\NVGuide.exe");
-  ClickButton(Button::NVA);  // NorvellaA.exe is not installed
+  ClickButton(Button::StartPersonalNote);  // NorvellaA.exe is not installed
   EXPECT_EQ(toast_view.message, u"打开组件失败。");
 }
 

@@ -31,7 +31,7 @@ TEST_F(NoteStart, FirstRunWithAnEmptyStore) {
   EXPECT_TRUE(note.edge_keeping());
   EXPECT_EQ(Stored(u"HideToolsBar"), u"No");
   EXPECT_EQ(view.text_box, (TwipRect{30, 360, 3740, 2000 - 390}));
-  EXPECT_TRUE(view.menu_created && view.procedure_installed && view.shown);
+  EXPECT_TRUE(view.menu_created && note.takes_edit_commands() && view.shown);
   EXPECT_EQ(view.timers, (std::set<NoteTimer>{NoteTimer::Save, NoteTimer::Poll}));
   EXPECT_EQ(toast.phase(), Toast::Phase::FadingOut);
   // The only key written on a first start is the strip's state.
@@ -42,9 +42,10 @@ TEST_F(NoteStart, StepsRunInTheirOrder) {
   note.Start();
   const char* order[] = {"SetBackColour", "SetOpacity", "SetBounds", "SetTextFont",
                          "SetSelectionColour", "SetTextBackColour", "SetTopmost",
-                         "CreateEditMenu", "InstallCommandProcedure", "ShowNote"};
+                         "CreateEditMenu", "ShowNote"};
   for (size_t i = 1; i < std::size(order); ++i)
     EXPECT_LT(view.IndexOf(order[i - 1]), view.IndexOf(order[i])) << order[i - 1] << " / " << order[i];
+  EXPECT_TRUE(view.edit_commands_when_shown);
   // The position is set at the design size; the stored size comes afterwards.
   EXPECT_EQ(view.log[static_cast<size_t>(view.IndexOf("SetBounds"))],
             "SetBounds " + std::to_string(kCentredLeft) + "," + std::to_string(kCentredTop) +

@@ -38,10 +38,10 @@ TEST(OpacityPercent, RoundsToTheNearestWholePercent) {
 }
 
 TEST_F(NoteStrip, HoldingLessFallsToSeventeenAndStops) {
-  const std::vector<int> seen = OpacitiesWhileHeld(Button::AlphaJian);
+  const std::vector<int> seen = OpacitiesWhileHeld(Button::OpacityDown);
   EXPECT_EQ(seen, (std::vector<int>{204, 187, 170, 153, 136, 119, 102, 85, 68, 51, 34, 17, 17}));
   EXPECT_FALSE(view.timers.count(NoteTimer::Alpha));
-  ReleaseOn(Button::AlphaJian);
+  ReleaseOn(Button::OpacityDown);
   EXPECT_EQ(toast_view.message, u"当前透明度：7%");
   EXPECT_EQ(Stored(u"Alpha"), u"<missing>");  // the opacity is stored only when the note closes
 }
@@ -50,21 +50,21 @@ TEST_F(NoteStrip, HoldingMoreFrom238TakesOneStepTo255) {
   ResetStore();
   Store(u"Alpha", u"238");
   StartedNote n(*this);
-  n.note.OnPointerMove(On(Button::AlphaPlus), false);
-  n.note.OnButtonDown(On(Button::AlphaPlus), MouseButton::Right);  // any button holds it
+  n.note.OnPointerMove(On(Button::OpacityUp), false);
+  n.note.OnButtonDown(On(Button::OpacityUp), MouseButton::Right);  // any button holds it
   n.note.OnTimer(NoteTimer::Alpha);
   EXPECT_EQ(n.view.opacity, 255);
   n.note.OnTimer(NoteTimer::Alpha);
   EXPECT_EQ(n.view.opacity, 255);
   EXPECT_FALSE(n.view.timers.count(NoteTimer::Alpha));
   while (n.toast_view.timers.count(ToastTimer::FadeOut)) n.toast.OnTimer(ToastTimer::FadeOut);
-  n.note.OnButtonUp(On(Button::AlphaPlus), MouseButton::Right);
+  n.note.OnButtonUp(On(Button::OpacityUp), MouseButton::Right);
   EXPECT_EQ(n.toast_view.message, u"当前透明度：100%");
 }
 
 TEST_F(NoteStrip, ReleasingBeforeTheFirstTickChangesNothingAndShowsTheOpacity) {
-  note.OnPointerMove(On(Button::AlphaJian), false);
-  note.OnButtonDown(On(Button::AlphaJian), MouseButton::Left);
+  note.OnPointerMove(On(Button::OpacityDown), false);
+  note.OnButtonDown(On(Button::OpacityDown), MouseButton::Left);
   EXPECT_TRUE(view.timers.count(NoteTimer::Alpha));
   note.OnButtonUp({100, 1000}, MouseButton::Left);  // released outside: still its release
   EXPECT_FALSE(view.timers.count(NoteTimer::Alpha));
@@ -123,7 +123,9 @@ TEST_F(NoteStrip, TogglesWriteTheirKeyAndShowTheirMark) {
     Button button;
     std::u16string_view key;
     int mark;
-  } cases[] = {{Button::tack, u"Front", 0}, {Button::moveme, u"FormMove", 1}, {Button::size, u"FormSize", 2}};
+  } cases[] = {{Button::StayOnTop, u"Front", 0},
+               {Button::AllowMove, u"FormMove", 1},
+               {Button::AllowResize, u"FormSize", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.key));
     ClickButton(c.button);
@@ -134,19 +136,19 @@ TEST_F(NoteStrip, TogglesWriteTheirKeyAndShowTheirMark) {
     EXPECT_TRUE(MarkShown(c.mark));
   }
   // Each toggle's own effect.
-  ClickButton(Button::tack);
+  ClickButton(Button::StayOnTop);
   EXPECT_FALSE(view.topmost);
-  ClickButton(Button::tack);
+  ClickButton(Button::StayOnTop);
   EXPECT_TRUE(view.topmost);
-  ClickButton(Button::size);
+  ClickButton(Button::AllowResize);
   EXPECT_FALSE(GripShown());
-  ClickButton(Button::size);
+  ClickButton(Button::AllowResize);
   EXPECT_TRUE(GripShown());
 }
 
 TEST_F(NoteStrip, MoveLockSendsTheWindowBackAfterADrag) {
   view.during_drag = [](FakeNoteView& v) { v.bounds.left += 1500, v.bounds.top += 600; };
-  ClickButton(Button::moveme);  // moving no longer allowed
+  ClickButton(Button::AllowMove);  // moving no longer allowed
   note.OnButtonDown({700, 20}, MouseButton::Left);
   note.OnButtonUp({700, 20}, MouseButton::Left);
   EXPECT_EQ(view.bounds.Origin(), (TwipPoint{3000, 1500}));
@@ -190,57 +192,57 @@ TEST_F(NoteStrip, LosingTheMouseCaptureEndsThePress) {
   view.bounds = {3000, 1500, 3800, 2000};
 
   // An opacity button: the steps stop where they are and the opacity shows.
-  note.OnPointerMove(On(Button::AlphaJian), false);
-  note.OnButtonDown(On(Button::AlphaJian), MouseButton::Left);
+  note.OnPointerMove(On(Button::OpacityDown), false);
+  note.OnButtonDown(On(Button::OpacityDown), MouseButton::Left);
   Tick(NoteTimer::Alpha);
   note.OnPressLost();
   EXPECT_FALSE(view.timers.count(NoteTimer::Alpha));
   EXPECT_EQ(view.opacity, 204);
-  EXPECT_FALSE(Pair(Button::AlphaJian).pressed);
+  EXPECT_FALSE(Pair(Button::OpacityDown).pressed);
   EXPECT_EQ(toast_view.message, u"当前透明度：80%");
   note.OnButtonUp({0, 0}, MouseButton::Left);
 
   // A toggle: the release that comes after the loss clicks nothing, and hovering works again.
-  note.OnPointerMove(On(Button::tack), false);
-  note.OnButtonDown(On(Button::tack), MouseButton::Left);
+  note.OnPointerMove(On(Button::StayOnTop), false);
+  note.OnButtonDown(On(Button::StayOnTop), MouseButton::Left);
   note.OnPressLost();
-  note.OnButtonUp(On(Button::tack), MouseButton::Left);
+  note.OnButtonUp(On(Button::StayOnTop), MouseButton::Left);
   EXPECT_TRUE(note.toggles().front);
-  EXPECT_FALSE(Pair(Button::tack).pressed);
-  note.OnPointerMove(On(Button::save), false);
-  EXPECT_TRUE(HotShown(Button::save));
+  EXPECT_FALSE(Pair(Button::StayOnTop).pressed);
+  note.OnPointerMove(On(Button::SaveToFile), false);
+  EXPECT_TRUE(HotShown(Button::SaveToFile));
 }
 
 TEST_F(NoteStrip, NarrowStripAndTheWidenButton) {
   view.UserSetsBounds({3000, 1500, 3000, 2000});
-  EXPECT_TRUE(NormalShown(Button::WID));
-  EXPECT_EQ(Pair(Button::WID).place.left, (3000 - 240) / 2);
-  EXPECT_FALSE(NormalShown(Button::save));
-  ClickButton(Button::WID);
+  EXPECT_TRUE(NormalShown(Button::FullWidth));
+  EXPECT_EQ(Pair(Button::FullWidth).place.left, (3000 - 240) / 2);
+  EXPECT_FALSE(NormalShown(Button::SaveToFile));
+  ClickButton(Button::FullWidth);
   EXPECT_EQ(view.bounds.width, 3800);
-  EXPECT_FALSE(HotShown(Button::WID));
-  EXPECT_FALSE(NormalShown(Button::WID));
-  EXPECT_TRUE(NormalShown(Button::save));
+  EXPECT_FALSE(HotShown(Button::FullWidth));
+  EXPECT_FALSE(NormalShown(Button::FullWidth));
+  EXPECT_TRUE(NormalShown(Button::SaveToFile));
 }
 
 TEST_F(NoteStrip, HoverRestoresOnTheBackgroundOnly) {
-  note.OnPointerMove(On(Button::save), false);
-  EXPECT_TRUE(HotShown(Button::save));
+  note.OnPointerMove(On(Button::SaveToFile), false);
+  EXPECT_TRUE(HotShown(Button::SaveToFile));
   // Straight onto the next picture: the first one stays hot until the pointer crosses the strip.
-  note.OnPointerMove(On(Button::NVA), false);
-  EXPECT_TRUE(HotShown(Button::save));
-  EXPECT_TRUE(HotShown(Button::NVA));
+  note.OnPointerMove(On(Button::StartPersonalNote), false);
+  EXPECT_TRUE(HotShown(Button::SaveToFile));
+  EXPECT_TRUE(HotShown(Button::StartPersonalNote));
   note.OnPointerMove({2100, 320}, false);  // the strip's background
-  EXPECT_FALSE(HotShown(Button::save) || HotShown(Button::NVA));
-  EXPECT_TRUE(NormalShown(Button::save) && NormalShown(Button::NVA));
+  EXPECT_FALSE(HotShown(Button::SaveToFile) || HotShown(Button::StartPersonalNote));
+  EXPECT_TRUE(NormalShown(Button::SaveToFile) && NormalShown(Button::StartPersonalNote));
 
-  // On the narrow strip the background puts back WID, close and add.
+  // On the narrow strip the background puts back the full-width button, close and new note.
   view.UserSetsBounds({3000, 1500, 3000, 2000});
-  note.OnPointerMove(On(Button::WID), false);
-  note.OnPointerMove(On(Button::closeme), false);
-  EXPECT_TRUE(HotShown(Button::WID) && HotShown(Button::closeme));
+  note.OnPointerMove(On(Button::FullWidth), false);
+  note.OnPointerMove(On(Button::Close), false);
+  EXPECT_TRUE(HotShown(Button::FullWidth) && HotShown(Button::Close));
   note.OnPointerMove({600, 320}, false);
-  EXPECT_TRUE(NormalShown(Button::WID) && NormalShown(Button::closeme));
+  EXPECT_TRUE(NormalShown(Button::FullWidth) && NormalShown(Button::Close));
 }
 
 TEST_F(NoteStrip, DoubleClickAndTheMenuCoverTheStripAndRecolourTheText) {

@@ -25,19 +25,20 @@ TEST(StripLayout, FullStripFrom3800Twips) {
   for (int w : {3800, 4000, 9000}) {
     const Laid l = LayOut({w, 2000});
     SCOPED_TRACE(w);
-    EXPECT_EQ(Left(l, Button::closeme), w - 360);
-    EXPECT_EQ(Left(l, Button::setting), w - 720);
-    EXPECT_EQ(Left(l, Button::size), w - 1080);
-    EXPECT_EQ(Left(l, Button::moveme), w - 1440);
-    EXPECT_EQ(Left(l, Button::tack), w - 1800);
+    EXPECT_EQ(Left(l, Button::Close), w - 360);
+    EXPECT_EQ(Left(l, Button::StartHub), w - 720);
+    EXPECT_EQ(Left(l, Button::AllowResize), w - 1080);
+    EXPECT_EQ(Left(l, Button::AllowMove), w - 1440);
+    EXPECT_EQ(Left(l, Button::StayOnTop), w - 1800);
     EXPECT_EQ(l.strip.mark(0).rect.left, w - 1800);
     EXPECT_EQ(l.strip.mark(1).rect.left, w - 1440);
     EXPECT_EQ(l.strip.mark(2).rect.left, w - 1080);
-    for (Button b : {Button::ADD, Button::save, Button::NVA, Button::AlphaPlus, Button::AlphaJian,
-                     Button::tack, Button::moveme, Button::size, Button::setting, Button::closeme})
+    for (Button b : {Button::NewNote, Button::SaveToFile, Button::StartPersonalNote,
+                     Button::OpacityUp, Button::OpacityDown, Button::StayOnTop, Button::AllowMove,
+                     Button::AllowResize, Button::StartHub, Button::Close})
       EXPECT_TRUE(Shown(l, b));
-    EXPECT_FALSE(Shown(l, Button::WID));
-    EXPECT_EQ(Left(l, Button::ADD), 120);  // ADD keeps its place in every layout
+    EXPECT_FALSE(Shown(l, Button::FullWidth));
+    EXPECT_EQ(Left(l, Button::NewNote), 120);  // it keeps its place in every layout
   }
 }
 
@@ -45,26 +46,27 @@ TEST(StripLayout, NarrowStripBelow3800ShowsWidCentred) {
   for (int w : {1200, 3000, 3799}) {
     const Laid l = LayOut({w, 2000});
     SCOPED_TRACE(w);
-    EXPECT_TRUE(Shown(l, Button::WID));
-    EXPECT_EQ(Left(l, Button::WID), (w - 240) / 2);
-    for (Button b : {Button::save, Button::NVA, Button::setting, Button::size, Button::moveme,
-                     Button::tack, Button::AlphaPlus, Button::AlphaJian})
+    EXPECT_TRUE(Shown(l, Button::FullWidth));
+    EXPECT_EQ(Left(l, Button::FullWidth), (w - 240) / 2);
+    for (Button b : {Button::SaveToFile, Button::StartPersonalNote, Button::StartHub,
+                     Button::AllowResize, Button::AllowMove, Button::StayOnTop, Button::OpacityUp,
+                     Button::OpacityDown})
       EXPECT_FALSE(Shown(l, b));
     for (int i = 0; i < Strip::kMarkCount; ++i) EXPECT_FALSE(l.strip.mark(i).visible);
-    EXPECT_TRUE(Shown(l, Button::ADD));
-    EXPECT_TRUE(Shown(l, Button::closeme));
-    EXPECT_EQ(Left(l, Button::closeme), w - 360);
+    EXPECT_TRUE(Shown(l, Button::NewNote));
+    EXPECT_TRUE(Shown(l, Button::Close));
+    EXPECT_EQ(Left(l, Button::Close), w - 360);
   }
 }
 
 TEST(StripLayout, BelowTheSmallestWidthOnlyCloseTextAndGripMove) {
   Laid l = LayOut({4000, 2000});
   LayOutStrip(l.strip, l.text_box, {1000, 700}, {true, true, true});
-  EXPECT_EQ(Left(l, Button::closeme), 640);
+  EXPECT_EQ(Left(l, Button::Close), 640);
   EXPECT_EQ(l.text_box.width, 940);
   EXPECT_EQ(l.strip.grip().rect, (TwipRect{900, 600, 100, 100}));
-  EXPECT_TRUE(Shown(l, Button::save));  // left as the last full layout had it
-  EXPECT_EQ(Left(l, Button::setting), 4000 - 720);
+  EXPECT_TRUE(Shown(l, Button::SaveToFile));  // left as the last full layout had it
+  EXPECT_EQ(Left(l, Button::StartHub), 4000 - 720);
 }
 
 TEST(StripLayout, MarksFollowTheirToggles) {

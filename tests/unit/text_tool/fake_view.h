@@ -26,13 +26,13 @@ struct FakeControl {
 class FakeToolView final : public ToolView {
  public:
   FakeToolView() {
-    for (const ControlSpec& spec : DesignControls()) {
-      FakeControl& c = controls[spec.id];
+    for (const ControlRecord& spec : DesignControls()) {
+      FakeControl& c = controls[spec.id.As<Ctl>()];
       c.text = std::u16string(spec.caption);
       c.rect = spec.rect;
-      c.visible = spec.visible;
-      c.enabled = spec.enabled;
-      c.checked = spec.checked;
+      c.visible = spec.visible();
+      c.enabled = spec.enabled();
+      c.checked = spec.checked();
       c.max_length = spec.max_length;
       if (spec.colour) c.colour = *spec.colour;
     }

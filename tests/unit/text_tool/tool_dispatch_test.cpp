@@ -15,57 +15,58 @@ class DispatchTest : public ToolFixture {
 };
 
 TEST_F(DispatchTest, SelectingAKindShowsItsPanelAndCaption) {
-  const std::pair<Ctl, Ctl> kinds[] = {{Ctl::Option2, Ctl::Frame2}, {Ctl::Option3, Ctl::Frame3},
-                                       {Ctl::Option10, Ctl::Frame7}, {Ctl::Option4, Ctl::Frame4},
-                                       {Ctl::Option5, Ctl::Frame5}, {Ctl::Option6, Ctl::Frame6},
-                                       {Ctl::Option1, Ctl::Frame1}};
+  const std::pair<Ctl, Ctl> kinds[] = {
+      {Ctl::ConvertChoice, Ctl::ConvertPanel},   {Ctl::GenerateChoice, Ctl::GeneratePanel},
+      {Ctl::InsertChoice, Ctl::InsertPanel},     {Ctl::ArrangeChoice, Ctl::ArrangePanel},
+      {Ctl::CompressChoice, Ctl::CompressPanel}, {Ctl::SpecialChoice, Ctl::SpecialPanel},
+      {Ctl::DeleteChoice, Ctl::DeletePanel}};
   for (const auto& [option, panel] : kinds) {
     Click(option);
     for (Ctl p : kPanels) EXPECT_EQ(view[p].visible, p == panel);
     EXPECT_TRUE(view[option].checked);
-    EXPECT_EQ(view[Ctl::itip].text, Spec(option).caption);
+    EXPECT_EQ(view[Ctl::MessageField].text, Spec(option).caption);
   }
 }
 
 TEST_F(DispatchTest, RunningTheVisiblePanelsOperation) {
   view.editor = u"a1b22c";
-  Choose(Ctl::Combo1, 2);
-  EXPECT_EQ(view[Ctl::itip].text, text::kHintDeleteByType);
+  Choose(Ctl::DeleteType, 2);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kHintDeleteByType);
   Run();
   EXPECT_EQ(view.editor, u"abc");
   EXPECT_EQ(tool.undo_text(), u"a1b22c");
-  EXPECT_EQ(view[Ctl::itip].text, text::kDone);
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastDeleteByType);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kDone);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastDeleteByType);
   EXPECT_FALSE(tool.havesave());
   EXPECT_TRUE(view.menu_enabled[Command::Undo]);
 
   // The same kind run again shows the operation's own texts; another panel runs its own.
-  Click(Ctl::Option2);
-  Fill(Ctl::Text7, u"b");
-  Fill(Ctl::Text8, u"B");
+  Click(Ctl::ConvertChoice);
+  Fill(Ctl::ConvertFrom, u"b");
+  Fill(Ctl::ConvertTo, u"B");
   Run();
   EXPECT_EQ(view.editor, u"aBc");
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastConvertText);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastConvertText);
 }
 
 TEST_F(DispatchTest, ARefusedOperationChangesNothingButTheMessage) {
   view.editor = u"a1";
-  Choose(Ctl::Combo1, 2);
-  Fill(Ctl::Text2, u"left over");  // read-only now, but still holding text
+  Choose(Ctl::DeleteType, 2);
+  Fill(Ctl::DeleteText, u"left over");  // read-only now, but still holding text
   Run();
-  EXPECT_EQ(view[Ctl::itip].text, text::kMsgConflict);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kMsgConflict);
   EXPECT_EQ(view.editor, u"a1");
-  EXPECT_EQ(view[Ctl::lastact].text, u"欢迎使用Scrivlet");
+  EXPECT_EQ(view[Ctl::LastAction].text, u"欢迎使用Scrivlet");
   EXPECT_TRUE(tool.havesave());
   EXPECT_FALSE(view.menu_enabled[Command::Undo]);
 }
 
 TEST_F(DispatchTest, ADoubleClickRunsTwiceAndUndoGoesBackOneRun) {
-  Click(Ctl::Option10);
-  Fill(Ctl::Text19, u"abc");
-  Fill(Ctl::Text20, u"-");
-  tool.OnClick(Ctl::Command1);
-  tool.OnDoubleClick(Ctl::Command1);
+  Click(Ctl::InsertChoice);
+  Fill(Ctl::InsertInput, u"abc");
+  Fill(Ctl::InsertText, u"-");
+  tool.OnClick(Ctl::RunButton);
+  tool.OnDoubleClick(Ctl::RunButton);
   EXPECT_EQ(view.editor, u"\r\na-b-c-\r\na-b-c-");
   tool.OnCommand(Command::Undo);
   EXPECT_EQ(view.editor, u"\r\na-b-c-");
@@ -76,12 +77,12 @@ TEST_F(DispatchTest, TypingTakesASnapshotBeforeEachCharacterKey) {
   tool.OnCommand(Command::Undo);
   EXPECT_EQ(view.editor, u"ab");
   EXPECT_TRUE(view.caret_at_end);
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastUndo);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastUndo);
   EXPECT_FALSE(view.menu_enabled[Command::Undo]);
   EXPECT_TRUE(view.menu_enabled[Command::Redo]);
   // A change without a key (the context menu's delete) takes no snapshot.
   view.editor = u"a";
-  tool.OnTextChanged(Ctl::Text1);
+  tool.OnTextChanged(Ctl::Editor);
   EXPECT_EQ(tool.undo_text(), u"ab");
 }
 
@@ -91,7 +92,7 @@ TEST_F(DispatchTest, UndoRedoUndoSwitchesBetweenTheSameTwoTexts) {
   EXPECT_EQ(view.editor, u"x");
   tool.OnCommand(Command::Redo);
   EXPECT_EQ(view.editor, u"xy");
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastRedo);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastRedo);
   EXPECT_TRUE(view.menu_enabled[Command::Undo]);
   EXPECT_FALSE(view.menu_enabled[Command::Redo]);
   tool.OnCommand(Command::Undo);
@@ -103,8 +104,8 @@ TEST_F(DispatchTest, ClearUndoRedo) {
   view.editor = u"text";
   tool.OnCommand(Command::Clean);
   EXPECT_EQ(view.editor, u"");
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastClear);
-  EXPECT_EQ(view[Ctl::itip].text, text::kMayUndo);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastClear);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kMayUndo);
   tool.OnCommand(Command::Undo);
   EXPECT_EQ(view.editor, u"text");
   tool.OnCommand(Command::Undo);  // not available: nothing happens
@@ -112,14 +113,14 @@ TEST_F(DispatchTest, ClearUndoRedo) {
   tool.OnCommand(Command::Redo);
   EXPECT_EQ(view.editor, u"");
   tool.OnCommand(Command::Redo);  // not available either
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastRedo);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastRedo);
 }
 
 TEST_F(DispatchTest, RandomArrangementUndoRemovesEveryLineAndTheCarriageReturn) {
-  Click(Ctl::Option4);
+  Click(Ctl::ArrangeChoice);
   view.editor = u"start";
-  Fill(Ctl::Text9, u"abcd");
-  Fill(Ctl::Text12, u"4");
+  Fill(Ctl::ArrangeInput, u"abcd");
+  Fill(Ctl::ArrangeCount, u"4");
   Run();
   EXPECT_EQ(view.editor.size(), 5 + 4 * 6 + 1u);
   tool.OnCommand(Command::Undo);
@@ -130,101 +131,102 @@ TEST_F(DispatchTest, RandomArrangementUndoRemovesEveryLineAndTheCarriageReturn) 
 // Panel rules
 
 TEST_F(DispatchTest, DeleteAndConvertPanelsKeepTheirInputsApart) {
-  Fill(Ctl::Text10, u"");
-  Choose(Ctl::Combo2, 1);
-  EXPECT_EQ(view[Ctl::Text10].text, u"1");
-  EXPECT_EQ(view[Ctl::itip].text, text::kHintDeleteByPosition);
-  Choose(Ctl::Combo2, 0);
-  EXPECT_EQ(view[Ctl::itip].text, u"");
-  Fill(Ctl::Text2, u"kept");
-  Choose(Ctl::Combo1, 1);
-  EXPECT_TRUE(view[Ctl::Text2].read_only);
-  EXPECT_EQ(view[Ctl::Text2].text, u"kept");
-  Choose(Ctl::Combo1, 0);
-  EXPECT_FALSE(view[Ctl::Text2].read_only);
+  Fill(Ctl::DeleteCount, u"");
+  Choose(Ctl::DeleteDirection, 1);
+  EXPECT_EQ(view[Ctl::DeleteCount].text, u"1");
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kHintDeleteByPosition);
+  Choose(Ctl::DeleteDirection, 0);
+  EXPECT_EQ(view[Ctl::MessageField].text, u"");
+  Fill(Ctl::DeleteText, u"kept");
+  Choose(Ctl::DeleteType, 1);
+  EXPECT_TRUE(view[Ctl::DeleteText].read_only);
+  EXPECT_EQ(view[Ctl::DeleteText].text, u"kept");
+  Choose(Ctl::DeleteType, 0);
+  EXPECT_FALSE(view[Ctl::DeleteText].read_only);
 
-  Choose(Ctl::Combo4, 3);
-  EXPECT_FALSE(view[Ctl::Text7].enabled);
-  EXPECT_EQ(view[Ctl::itip].text, text::kHintConvertByType);
-  Choose(Ctl::Combo4, 0);
-  EXPECT_TRUE(view[Ctl::Text7].enabled);
-  Click(Ctl::Check3);
-  EXPECT_FALSE(view[Ctl::Text8].enabled);
-  Click(Ctl::Check3);
-  EXPECT_TRUE(view[Ctl::Text8].enabled);
-  Click(Ctl::Check4);
-  EXPECT_FALSE(view[Ctl::Text20].enabled);
+  Choose(Ctl::ConvertType, 3);
+  EXPECT_FALSE(view[Ctl::ConvertFrom].enabled);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kHintConvertByType);
+  Choose(Ctl::ConvertType, 0);
+  EXPECT_TRUE(view[Ctl::ConvertFrom].enabled);
+  Click(Ctl::ConvertToLineBreak);
+  EXPECT_FALSE(view[Ctl::ConvertTo].enabled);
+  Click(Ctl::ConvertToLineBreak);
+  EXPECT_TRUE(view[Ctl::ConvertTo].enabled);
+  Click(Ctl::InsertLineBreak);
+  EXPECT_FALSE(view[Ctl::InsertText].enabled);
 }
 
 TEST_F(DispatchTest, GeneratePanelPositionsAndRules) {
-  Fill(Ctl::Text4, u"3");
-  Fill(Ctl::Text13, u"5");
-  Fill(Ctl::Text14, u"2");
-  Choose(Ctl::Combo6, 1);
-  Choose(Ctl::Combo5, 2);  // per line: the rule fields are locked and cleared
-  EXPECT_EQ(view[Ctl::Text4].text, u"");
-  EXPECT_EQ(view[Ctl::Combo6].combo, 0);
-  EXPECT_FALSE(view[Ctl::Combo6].enabled);
-  EXPECT_EQ(view[Ctl::Text13].text, u"");
-  EXPECT_EQ(view[Ctl::Text14].text, u"");
-  EXPECT_EQ(view[Ctl::Text15].text, u"1");
-  EXPECT_TRUE(view[Ctl::Text13].read_only && view[Ctl::Text14].read_only && view[Ctl::Text15].read_only);
-  EXPECT_FALSE(view[Ctl::Check1].checked);
-  EXPECT_FALSE(view[Ctl::Check1].enabled);
+  Fill(Ctl::GenerateSingleCount, u"3");
+  Fill(Ctl::GenerateFirst, u"5");
+  Fill(Ctl::GenerateRuleCount, u"2");
+  Choose(Ctl::GenerateRule, 1);
+  Choose(Ctl::GeneratePosition, 2);  // per line: the rule fields are locked and cleared
+  EXPECT_EQ(view[Ctl::GenerateSingleCount].text, u"");
+  EXPECT_EQ(view[Ctl::GenerateRule].combo, 0);
+  EXPECT_FALSE(view[Ctl::GenerateRule].enabled);
+  EXPECT_EQ(view[Ctl::GenerateFirst].text, u"");
+  EXPECT_EQ(view[Ctl::GenerateRuleCount].text, u"");
+  EXPECT_EQ(view[Ctl::GenerateStep].text, u"1");
+  EXPECT_TRUE(view[Ctl::GenerateFirst].read_only && view[Ctl::GenerateRuleCount].read_only &&
+              view[Ctl::GenerateStep].read_only);
+  EXPECT_FALSE(view[Ctl::GenerateBreakEach].checked);
+  EXPECT_FALSE(view[Ctl::GenerateBreakEach].enabled);
 
-  Choose(Ctl::Combo5, 0);
-  EXPECT_TRUE(view[Ctl::Combo6].enabled);
-  EXPECT_FALSE(view[Ctl::Text15].read_only);
-  EXPECT_TRUE(view[Ctl::Check1].checked && view[Ctl::Check1].enabled);
+  Choose(Ctl::GeneratePosition, 0);
+  EXPECT_TRUE(view[Ctl::GenerateRule].enabled);
+  EXPECT_FALSE(view[Ctl::GenerateStep].read_only);
+  EXPECT_TRUE(view[Ctl::GenerateBreakEach].checked && view[Ctl::GenerateBreakEach].enabled);
 
-  Click(Ctl::Check1);  // unticked by the user
-  Choose(Ctl::Combo6, 3);
-  EXPECT_TRUE(view[Ctl::Check1].checked);
-  EXPECT_FALSE(view[Ctl::Check1].enabled);
-  EXPECT_TRUE(view[Ctl::Text15].read_only);
-  Choose(Ctl::Combo6, 2);  // subtracting right after growing
-  EXPECT_FALSE(view[Ctl::Text15].read_only);
-  EXPECT_TRUE(view[Ctl::Check1].enabled);
-  EXPECT_EQ(view[Ctl::Text15].max_length, 2);
+  Click(Ctl::GenerateBreakEach);  // unticked by the user
+  Choose(Ctl::GenerateRule, 3);
+  EXPECT_TRUE(view[Ctl::GenerateBreakEach].checked);
+  EXPECT_FALSE(view[Ctl::GenerateBreakEach].enabled);
+  EXPECT_TRUE(view[Ctl::GenerateStep].read_only);
+  Choose(Ctl::GenerateRule, 2);  // subtracting right after growing
+  EXPECT_FALSE(view[Ctl::GenerateStep].read_only);
+  EXPECT_TRUE(view[Ctl::GenerateBreakEach].enabled);
+  EXPECT_EQ(view[Ctl::GenerateStep].max_length, 2);
 }
 
 TEST_F(DispatchTest, SpecialPanelKeepsJoinAndSerialsApart) {
-  Click(Ctl::Check2);
-  EXPECT_TRUE(view[Ctl::Check2].checked);
-  EXPECT_TRUE(view[Ctl::Option9].checked);
-  Click(Ctl::Option7);
-  EXPECT_TRUE(view[Ctl::Option7].checked);
-  EXPECT_FALSE(view[Ctl::Option9].checked);
-  EXPECT_FALSE(view[Ctl::Check2].checked);
-  EXPECT_FALSE(view[Ctl::Check2].enabled);
-  EXPECT_TRUE(view[Ctl::Text17].enabled);
-  Click(Ctl::Option9);
-  EXPECT_FALSE(view[Ctl::Text17].enabled);
-  EXPECT_TRUE(view[Ctl::Check2].enabled);
+  Click(Ctl::JoinLines);
+  EXPECT_TRUE(view[Ctl::JoinLines].checked);
+  EXPECT_TRUE(view[Ctl::SerialNone].checked);
+  Click(Ctl::SerialFiveByFour);
+  EXPECT_TRUE(view[Ctl::SerialFiveByFour].checked);
+  EXPECT_FALSE(view[Ctl::SerialNone].checked);
+  EXPECT_FALSE(view[Ctl::JoinLines].checked);
+  EXPECT_FALSE(view[Ctl::JoinLines].enabled);
+  EXPECT_TRUE(view[Ctl::SerialCount].enabled);
+  Click(Ctl::SerialNone);
+  EXPECT_FALSE(view[Ctl::SerialCount].enabled);
+  EXPECT_TRUE(view[Ctl::JoinLines].enabled);
 }
 
 TEST_F(DispatchTest, SerialsAreAppendedAndItipStays) {
-  Click(Ctl::Option6);
-  Click(Ctl::Option8);
-  Fill(Ctl::Text17, u"2");
+  Click(Ctl::SpecialChoice);
+  Click(Ctl::SerialFiveByFive);
+  Fill(Ctl::SerialCount, u"2");
   view.editor = u"abc";
   Run();
   EXPECT_EQ(view.editor.size(), 3 + 2 * 31u);
-  EXPECT_EQ(view[Ctl::itip].text, u"其它特殊操作");
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastSerials);
+  EXPECT_EQ(view[Ctl::MessageField].text, u"其它特殊操作");
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastSerials);
 }
 
 TEST_F(DispatchTest, CompressionBoxesEmptyEachOther) {
-  Fill(Ctl::Text11, u"0d");
+  Fill(Ctl::ExpandInput, u"0d");
   // A key into the digits box, even one it drops, empties the other box.
-  EXPECT_FALSE(tool.OnCharKey(Ctl::Text16, u'x'));
-  EXPECT_EQ(view[Ctl::Text11].text, u"");
-  Fill(Ctl::Text16, u"123");
-  EXPECT_TRUE(tool.OnCharKey(Ctl::Text16, u'4'));
-  EXPECT_EQ(view[Ctl::Text16].text, u"123");  // an empty other box changes nothing
-  Fill(Ctl::Text11, u"c");
-  tool.OnTextChanged(Ctl::Text11);
-  EXPECT_EQ(view[Ctl::Text16].text, u"");
+  EXPECT_FALSE(tool.OnCharKey(Ctl::CompressInput, u'x'));
+  EXPECT_EQ(view[Ctl::ExpandInput].text, u"");
+  Fill(Ctl::CompressInput, u"123");
+  EXPECT_TRUE(tool.OnCharKey(Ctl::CompressInput, u'4'));
+  EXPECT_EQ(view[Ctl::CompressInput].text, u"123");  // an empty other box changes nothing
+  Fill(Ctl::ExpandInput, u"c");
+  tool.OnTextChanged(Ctl::ExpandInput);
+  EXPECT_EQ(view[Ctl::CompressInput].text, u"");
 }
 
 struct KeyCase {
@@ -243,22 +245,24 @@ TEST_P(KeyFilterTest, CountBoxesTakeDigitsAndBackspaceOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyFilterTest,
-    ::testing::Values(KeyCase{Ctl::Text10, u'7', true}, KeyCase{Ctl::Text10, 8, true},
-                      KeyCase{Ctl::Text10, u'a', false}, KeyCase{Ctl::Text10, u' ', false},
-                      KeyCase{Ctl::Text10, u'-', false}, KeyCase{Ctl::Text10, 22, false},  // Ctrl+V
-                      KeyCase{Ctl::Text10, u'５', false}, KeyCase{Ctl::Text12, u'x', false},
-                      KeyCase{Ctl::Text18, u'0', true}, KeyCase{Ctl::Text18, 13, false},
-                      KeyCase{Ctl::Text4, u'a', false}, KeyCase{Ctl::Text6, u'9', true},
-                      KeyCase{Ctl::Text14, u'.', false}, KeyCase{Ctl::Text15, u'a', false},
-                      KeyCase{Ctl::Text17, 22, false}, KeyCase{Ctl::Text16, 13, false},
-                      KeyCase{Ctl::Text13, u'a', true},  // rule 0: any key
-                      KeyCase{Ctl::Text2, u'a', true}, KeyCase{Ctl::Text11, u'a', true}));
+    ::testing::Values(
+        KeyCase{Ctl::DeleteCount, u'7', true}, KeyCase{Ctl::DeleteCount, 8, true},
+        KeyCase{Ctl::DeleteCount, u'a', false}, KeyCase{Ctl::DeleteCount, u' ', false},
+        KeyCase{Ctl::DeleteCount, u'-', false}, KeyCase{Ctl::DeleteCount, 22, false},  // Ctrl+V
+        KeyCase{Ctl::DeleteCount, u'５', false}, KeyCase{Ctl::ArrangeCount, u'x', false},
+        KeyCase{Ctl::InsertCount, u'0', true}, KeyCase{Ctl::InsertCount, 13, false},
+        KeyCase{Ctl::GenerateSingleCount, u'a', false},
+        KeyCase{Ctl::GenerateRepeatCount, u'9', true}, KeyCase{Ctl::GenerateRuleCount, u'.', false},
+        KeyCase{Ctl::GenerateStep, u'a', false}, KeyCase{Ctl::SerialCount, 22, false},
+        KeyCase{Ctl::CompressInput, 13, false},
+        KeyCase{Ctl::GenerateFirst, u'a', true},  // rule 0: any key
+        KeyCase{Ctl::DeleteText, u'a', true}, KeyCase{Ctl::ExpandInput, u'a', true}));
 
 TEST_F(DispatchTest, FirstValueTakesDigitsOnlyForTheArithmeticRules) {
-  Choose(Ctl::Combo6, 1);
-  EXPECT_FALSE(tool.OnCharKey(Ctl::Text13, u'a'));
-  Choose(Ctl::Combo6, 3);
-  EXPECT_TRUE(tool.OnCharKey(Ctl::Text13, u'a'));
+  Choose(Ctl::GenerateRule, 1);
+  EXPECT_FALSE(tool.OnCharKey(Ctl::GenerateFirst, u'a'));
+  Choose(Ctl::GenerateRule, 3);
+  EXPECT_TRUE(tool.OnCharKey(Ctl::GenerateFirst, u'a'));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,14 +271,14 @@ TEST_F(DispatchTest, FirstValueTakesDigitsOnlyForTheArithmeticRules) {
 TEST_F(DispatchTest, SaveWritesTheTextWithALineBreakAndRemembersTheDrive) {
   view.editor = u"第一行\r\nsecond";
   save_dialog.answers = {u"D:\\notes\\a.txt"};
-  const std::u16string lastact = view[Ctl::lastact].text;
+  const std::u16string lastact = view[Ctl::LastAction].text;
   tool.OnCommand(Command::Save);
   EXPECT_EQ(save_dialog.shown.back().initial_folder, u"C:\\");
   EXPECT_EQ(save_dialog.shown.back().filters, (std::vector<FileFilter>{{u"文本文档(*.txt)", u"*.txt"}}));
   EXPECT_EQ(files.files[u"D:\\notes\\a.txt"], gbk.Encode(u"第一行\r\nsecond\r\n"));
   EXPECT_TRUE(tool.havesave());
-  EXPECT_EQ(view[Ctl::itip].text, text::kSaved);
-  EXPECT_EQ(view[Ctl::lastact].text, lastact);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kSaved);
+  EXPECT_EQ(view[Ctl::LastAction].text, lastact);
 
   save_dialog.answers = {u"  D:\\other\\b.txt  "};
   tool.OnCommand(Command::Save);
@@ -301,7 +305,7 @@ TEST_F(DispatchTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   tool.OnCommand(Command::Save);
   EXPECT_EQ(files.files[u"C:\\a.txt"], "old");
   EXPECT_FALSE(tool.havesave());
-  EXPECT_EQ(view[Ctl::itip].text, text::kSaveFailed);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kSaveFailed);
 }
 
 TEST_F(DispatchTest, ExitAsksOnlyAboutUnsavedTextAndWritesNoSettings) {
@@ -327,7 +331,7 @@ TEST_F(DispatchTest, ACutGoesOnlyWhenTheClipboardTakesIt) {
   clipboard.text = u"before";
   clipboard.held_elsewhere = true;
   EXPECT_FALSE(tool.OnCut(u"cd"));
-  EXPECT_EQ(view[Ctl::itip].text, text::kCutFailed);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kCutFailed);
   clipboard.held_elsewhere = false;
   EXPECT_EQ(clipboard.text, u"before");
   EXPECT_TRUE(tool.OnCut(u"cd"));
@@ -335,9 +339,9 @@ TEST_F(DispatchTest, ACutGoesOnlyWhenTheClipboardTakesIt) {
 }
 
 TEST_F(DispatchTest, LinksAboutAndSelectAll) {
-  tool.OnClick(Ctl::AD);
+  tool.OnClick(Ctl::TeamLink);
   tool.OnCommand(Command::Web);
-  tool.OnClick(Ctl::Label1);
+  tool.OnClick(Ctl::UsageHint);
   tool.OnCommand(Command::Help);
   tool.OnCommand(Command::Kelmora);
   const std::u16string site(web::kMakerSite);

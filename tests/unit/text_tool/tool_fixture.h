@@ -31,18 +31,18 @@ class ToolFixture : public ::testing::Test {
   // What the user does.
   void Type(std::u16string_view keys) {
     for (char16_t key : keys) {
-      if (!tool.OnCharKey(Ctl::Text1, key)) continue;
+      if (!tool.OnCharKey(Ctl::Editor, key)) continue;
       if (key == 8) {
         if (!view.editor.empty()) view.editor.pop_back();
       } else {
         view.editor.push_back(key);
       }
-      tool.OnTextChanged(Ctl::Text1);
+      tool.OnTextChanged(Ctl::Editor);
     }
   }
   // A click; a check box changes its mark first, as the real one does.
   void Click(Ctl id) {
-    if (Spec(id).kind == Kind::Check) view[id].checked = !view[id].checked;
+    if (Spec(id).kind == ControlKind::CheckBox) view[id].checked = !view[id].checked;
     tool.OnClick(id);
   }
   void Choose(Ctl list, int index) {

@@ -21,24 +21,25 @@ TEST_F(StartTest, WithoutASettingsFileTheDesignLookCentred) {
   EXPECT_EQ(view.editor_colour, kWindowTextColour);
   EXPECT_EQ(view.bounds.Size(), (TwipSize{12150, 7500}));
   EXPECT_EQ(view.shown_at, (TwipPoint{(15360 - 12150) / 2, (11520 - 7500) / 2}));
-  EXPECT_EQ(view[Ctl::itip].text, u"");
-  EXPECT_EQ(view[Ctl::lastact].text, u"欢迎使用Scrivlet");
+  EXPECT_EQ(view[Ctl::MessageField].text, u"");
+  EXPECT_EQ(view[Ctl::LastAction].text, u"欢迎使用Scrivlet");
   EXPECT_FALSE(view.menu_checked[Command::AutoMax]);
   EXPECT_FALSE(view.menu_enabled[Command::Undo]);
   EXPECT_FALSE(view.menu_enabled[Command::Redo]);
   EXPECT_TRUE(tool.havesave());
   EXPECT_TRUE(view.timer_running);
   // The lists' handlers ran for entry 0.
-  for (Ctl list : {Ctl::Combo1, Ctl::Combo2, Ctl::Combo4, Ctl::Combo5, Ctl::Combo6})
+  for (Ctl list : {Ctl::DeleteType, Ctl::DeleteDirection, Ctl::ConvertType, Ctl::GeneratePosition,
+                   Ctl::GenerateRule})
     EXPECT_EQ(view[list].combo, 0);
-  EXPECT_EQ(view[Ctl::Text10].text, u"1");
-  EXPECT_EQ(view[Ctl::Text15].text, u"1");
-  EXPECT_TRUE(view[Ctl::Check1].checked);
-  EXPECT_TRUE(view[Ctl::Check1].enabled);
-  EXPECT_TRUE(view[Ctl::Combo6].enabled);
-  EXPECT_TRUE(view[Ctl::Frame1].visible);
-  EXPECT_FALSE(view[Ctl::Frame2].visible);
-  EXPECT_FALSE(view[Ctl::Text17].enabled);
+  EXPECT_EQ(view[Ctl::DeleteCount].text, u"1");
+  EXPECT_EQ(view[Ctl::GenerateStep].text, u"1");
+  EXPECT_TRUE(view[Ctl::GenerateBreakEach].checked);
+  EXPECT_TRUE(view[Ctl::GenerateBreakEach].enabled);
+  EXPECT_TRUE(view[Ctl::GenerateRule].enabled);
+  EXPECT_TRUE(view[Ctl::DeletePanel].visible);
+  EXPECT_FALSE(view[Ctl::ConvertPanel].visible);
+  EXPECT_FALSE(view[Ctl::SerialCount].enabled);
   EXPECT_TRUE(files.files.empty());  // nothing written yet
 }
 
@@ -190,18 +191,18 @@ TEST_F(StartTest, FontDialogAndAutoMaxSaveTheSettingsAndSayWhatHappened) {
   tool.Start();
   view.font_choice.reset();  // cancelled
   tool.OnCommand(Command::Font);
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastFont);
-  EXPECT_EQ(view[Ctl::itip].text, text::kFontSaved);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastFont);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kFontSaved);
   EXPECT_EQ(Ini(), kDesignIni);
 
   tool.OnCommand(Command::AutoMax);
   EXPECT_TRUE(view.menu_checked[Command::AutoMax]);
   EXPECT_EQ(view.state, WindowState::Normal);  // only at the next start
   EXPECT_NE(Ini().find(u"AutoMaxSize = Open"), std::u16string::npos);
-  EXPECT_EQ(view[Ctl::lastact].text, text::kLastSetting);
+  EXPECT_EQ(view[Ctl::LastAction].text, text::kLastSetting);
   tool.OnCommand(Command::AutoMax);
   EXPECT_NE(Ini().find(u"AutoMaxSize = Close"), std::u16string::npos);
-  EXPECT_EQ(view[Ctl::itip].text, text::kAutoMaxNext);
+  EXPECT_EQ(view[Ctl::MessageField].text, text::kAutoMaxNext);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,18 +251,18 @@ TEST_F(StartTest, LayoutMemoryAndTheDesignLayout) {
   EXPECT_DOUBLE_EQ(tool.layout().width_ratios[0], 3495.0 / 12150);
   EXPECT_DOUBLE_EQ(tool.layout().width_ratios[1], 2895.0 / 12150);
   EXPECT_DOUBLE_EQ(tool.layout().width_ratios[2], 3975.0 / 12150);
-  EXPECT_EQ(tool.layout().gap_tp, 6780);
-  EXPECT_EQ(tool.layout().gap_ad, 1470);
-  EXPECT_EQ(view[Ctl::TPchoose].rect, (TwipRect{5370, 720, 2085, 4400}));
-  EXPECT_EQ(view[Ctl::Text1].rect, (TwipRect{80, 0, 5180, 6350}));
-  EXPECT_EQ(view[Ctl::Shape1].rect.height, 6350);
-  EXPECT_EQ(view[Ctl::Frame5].rect, (TwipRect{7555, 720, 4335, 5500}));
-  EXPECT_EQ(view[Ctl::Command1].rect, (TwipRect{5550, 5300, 1725, 870}));
-  EXPECT_EQ(view[Ctl::lastact].rect, (TwipRect{0, 6370, 3495, 285}));
-  EXPECT_EQ(view[Ctl::textlen].rect, (TwipRect{3495, 6370, 2895, 285}));
-  EXPECT_EQ(view[Ctl::itip].rect, (TwipRect{6390, 6370, 3975, 285}));
-  EXPECT_EQ(view[Ctl::AD].rect.left, 10680);
-  EXPECT_EQ(view[Ctl::Label1].rect.left, 5370);
+  EXPECT_EQ(tool.layout().gap_selector, 6780);
+  EXPECT_EQ(tool.layout().gap_team_link, 1470);
+  EXPECT_EQ(view[Ctl::KindSelector].rect, (TwipRect{5370, 720, 2085, 4400}));
+  EXPECT_EQ(view[Ctl::Editor].rect, (TwipRect{80, 0, 5180, 6350}));
+  EXPECT_EQ(view[Ctl::EditorMargin].rect.height, 6350);
+  EXPECT_EQ(view[Ctl::CompressPanel].rect, (TwipRect{7555, 720, 4335, 5500}));
+  EXPECT_EQ(view[Ctl::RunButton].rect, (TwipRect{5550, 5300, 1725, 870}));
+  EXPECT_EQ(view[Ctl::LastAction].rect, (TwipRect{0, 6370, 3495, 285}));
+  EXPECT_EQ(view[Ctl::CharCount].rect, (TwipRect{3495, 6370, 2895, 285}));
+  EXPECT_EQ(view[Ctl::MessageField].rect, (TwipRect{6390, 6370, 3975, 285}));
+  EXPECT_EQ(view[Ctl::TeamLink].rect.left, 10680);
+  EXPECT_EQ(view[Ctl::UsageHint].rect.left, 5370);
 }
 
 TEST_F(StartTest, ItipKeepsItsDesignWidthAtTheStoredStartWidth) {
@@ -269,30 +270,30 @@ TEST_F(StartTest, ItipKeepsItsDesignWidthAtTheStoredStartWidth) {
            u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 15000\r\nFormHeight = 9000\r\n");
   tool.Start();
   EXPECT_DOUBLE_EQ(tool.layout().width_ratios[2], 3975.0 / 15000);
-  EXPECT_EQ(view[Ctl::itip].rect.width, 3975);
-  EXPECT_EQ(view[Ctl::lastact].rect.width, 4315);  // 15000 * 3495 / 12150
-  EXPECT_EQ(view[Ctl::TPchoose].rect.left, 15000 - 6780);
-  EXPECT_EQ(view[Ctl::Frame1].rect, (TwipRect{15000 - 6780 + 2185, 720, 4335, 7000}));
-  EXPECT_EQ(view[Ctl::lastact].rect.top, 9000 - 1130);
-  EXPECT_EQ(view[Ctl::Command1].rect.top, 9000 - 2200);
+  EXPECT_EQ(view[Ctl::MessageField].rect.width, 3975);
+  EXPECT_EQ(view[Ctl::LastAction].rect.width, 4315);  // 15000 * 3495 / 12150
+  EXPECT_EQ(view[Ctl::KindSelector].rect.left, 15000 - 6780);
+  EXPECT_EQ(view[Ctl::DeletePanel].rect, (TwipRect{15000 - 6780 + 2185, 720, 4335, 7000}));
+  EXPECT_EQ(view[Ctl::LastAction].rect.top, 9000 - 1130);
+  EXPECT_EQ(view[Ctl::RunButton].rect.top, 9000 - 2200);
 }
 
 TEST_F(StartTest, ANegativeSizeEndsTheLayoutPass) {
   tool.Start();
-  const TwipRect lastact = view[Ctl::lastact].rect;
+  const TwipRect lastact = view[Ctl::LastAction].rect;
   view.bounds.width = 6000;  // Text1 would be 6000 - 6780 - 190 wide
   tool.OnResize();
-  EXPECT_EQ(view[Ctl::TPchoose].rect.left, 6000 - 6780);
-  EXPECT_EQ(view[Ctl::Command1].rect.left, 6000 - 6780 + 180);
-  EXPECT_EQ(view[Ctl::Text1].rect.width, 5180);  // kept, and everything after it
-  EXPECT_EQ(view[Ctl::lastact].rect.top, lastact.top);
+  EXPECT_EQ(view[Ctl::KindSelector].rect.left, 6000 - 6780);
+  EXPECT_EQ(view[Ctl::RunButton].rect.left, 6000 - 6780 + 180);
+  EXPECT_EQ(view[Ctl::Editor].rect.width, 5180);  // kept, and everything after it
+  EXPECT_EQ(view[Ctl::LastAction].rect.top, lastact.top);
 
   view.bounds = {0, 0, 12150, 2000};  // the editor fits, the selector does not
   tool.OnResize();
-  EXPECT_EQ(view[Ctl::lastact].rect.top, 2000 - 1130);
-  EXPECT_EQ(view[Ctl::Text1].rect.height, 850);
-  EXPECT_EQ(view[Ctl::TPchoose].rect.height, 4400);
-  EXPECT_EQ(view[Ctl::Frame1].rect.height, 5500);
+  EXPECT_EQ(view[Ctl::LastAction].rect.top, 2000 - 1130);
+  EXPECT_EQ(view[Ctl::Editor].rect.height, 850);
+  EXPECT_EQ(view[Ctl::KindSelector].rect.height, 4400);
+  EXPECT_EQ(view[Ctl::DeletePanel].rect.height, 5500);
 }
 
 TEST_F(StartTest, NothingIsLaidOutWhileMinimised) {
@@ -310,17 +311,17 @@ TEST_F(StartTest, NothingIsLaidOutWhileMinimised) {
 TEST_F(StartTest, TimerCyclesTheLinkColourKeepsTheMinimumSizeAndCounts) {
   tool.Start();
   tool.OnTimer();
-  EXPECT_EQ(view[Ctl::AD].colour, Colour::FromRgb(192, 0, 0));
+  EXPECT_EQ(view[Ctl::TeamLink].colour, Colour::FromRgb(192, 0, 0));
   for (int i = 1; i < 7; ++i) tool.OnTimer();
-  EXPECT_EQ(view[Ctl::AD].colour, Colour::FromRgb(255, 0, 255));
+  EXPECT_EQ(view[Ctl::TeamLink].colour, Colour::FromRgb(255, 0, 255));
   tool.OnTimer();
-  EXPECT_EQ(view[Ctl::AD].colour, Colour::FromRgb(192, 0, 0));
+  EXPECT_EQ(view[Ctl::TeamLink].colour, Colour::FromRgb(192, 0, 0));
 
   view.editor = u"ab\r\n中";
   view.bounds = {100, 100, 9000, 8000};
   tool.OnTimer();
   EXPECT_EQ(view.bounds, (TwipRect{100, 100, 12150, 8000}));
-  EXPECT_EQ(view[Ctl::textlen].text, u"字符数量(包括回车)：5");
+  EXPECT_EQ(view[Ctl::CharCount].text, u"字符数量(包括回车)：5");
 
   view.state = WindowState::Maximised;
   view.bounds = {0, 0, 9000, 6000};
@@ -335,15 +336,15 @@ TEST_F(StartTest, TimerCyclesTheLinkColourKeepsTheMinimumSizeAndCounts) {
 TEST_F(StartTest, TimerWritesTheCountOnlyWhenItChanges) {
   tool.Start();
   tool.OnTimer();
-  ASSERT_EQ(view[Ctl::textlen].text, u"字符数量(包括回车)：0");
-  const int writes = view.text_writes[Ctl::textlen];
+  ASSERT_EQ(view[Ctl::CharCount].text, u"字符数量(包括回车)：0");
+  const int writes = view.text_writes[Ctl::CharCount];
   for (int i = 0; i < 3; ++i) tool.OnTimer();
-  EXPECT_EQ(view.text_writes[Ctl::textlen], writes);
+  EXPECT_EQ(view.text_writes[Ctl::CharCount], writes);
 
   Type(u"ab");
   tool.OnTimer();
-  EXPECT_EQ(view[Ctl::textlen].text, u"字符数量(包括回车)：2");
-  EXPECT_EQ(view.text_writes[Ctl::textlen], writes + 1);
+  EXPECT_EQ(view[Ctl::CharCount].text, u"字符数量(包括回车)：2");
+  EXPECT_EQ(view.text_writes[Ctl::CharCount], writes + 1);
 }
 
 }  // namespace
