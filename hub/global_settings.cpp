@@ -27,7 +27,51 @@ constexpr std::array<RunBox, 3> kRunBoxes = {{
     {Box::Check4, suite::kRunValues[2].name},
 }};
 
+constexpr int kBoxHeight = 375;
+constexpr ControlFont kBoxFont{};  // "微软雅黑" 9 points
+constexpr Colour kBlack = Colour::FromRgb(0, 0, 0);
+constexpr Colour kWhite = Colour::FromRgb(255, 255, 255);
+
+constexpr ControlRecord Check(Box box, std::u16string_view caption, int left, int top, int width,
+                              bool ticked) {
+  return {.id = box,
+          .kind = ControlKind::CheckBox,
+          .rect = {left, top, width, kBoxHeight},
+          .caption = caption,
+          .font = kBoxFont,
+          .colour = kBlack,
+          .background = kWhite,
+          .style = ticked ? ControlStyle::Checked : ControlStyle::None};
+}
+
+// As designed: the remember, on-top and edge boxes ticked, the rest clear; `Text1` disabled.
+constexpr std::array<ControlRecord, kBoxes + 1> kControls = {{
+    Check(Box::Check1, u"个性版Norvella随系统启动", 3120, 1200, 3600, false),
+    Check(Box::Check2, u"普通版Norvella随系统启动", 3120, 1560, 3600, false),
+    Check(Box::Check4, u"Norvella启动向导随系统启动", 3120, 1920, 3600, false),
+    Check(Box::Check9, u"记忆便利贴中的文字", 3120, 3000, 2040, true),
+    Check(Box::Check10, u"保持窗体最前", 5280, 3000, 2040, true),
+    Check(Box::Check5, u"自定义快速保存路径：", 3120, 3480, 3600, false),
+    Check(Box::Check6, u"记忆便利贴大小", 3120, 4800, 2040, true),
+    Check(Box::Check11, u"记忆便利贴透明度", 5280, 4800, 2040, true),
+    Check(Box::Check7, u"记忆便利贴位置", 3120, 5160, 2040, true),
+    Check(Box::Check12, u"自动吸附桌面边缘", 5280, 5160, 2040, true),
+    Check(Box::Check8, u"记忆便利贴中的文字", 3120, 5520, 2040, true),
+    {.id = ControlIndex::At(kQuickSaveBox),
+     .kind = ControlKind::TextBox,
+     .rect = {3120, 3960, 4095, 270},
+     .font = kBoxFont,
+     .colour = kBlack,
+     .background = kWhite,
+     .style = ControlStyle::Borderless | ControlStyle::Disabled},
+}};
+static_assert(IsWellFormed(kControls));
+
 }  // namespace
+
+std::span<const ControlRecord> GlobalSettingsControls() { return kControls; }
+
+std::u16string_view BoxCaption(Box box) { return kControls[static_cast<size_t>(box)].caption; }
 
 GlobalSettings::GlobalSettings(GlobalSettingsView& view, GlobalSettingsServices services)
     : SkinnedChrome(view), services_(std::move(services)) {

@@ -5,9 +5,11 @@
 // Nothing is written until OK.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "common/control_table.h"
 #include "common/folder_chooser.h"
 #include "common/run_values.h"
 #include "common/settings_store.h"
@@ -22,27 +24,12 @@ enum class Box { Check1, Check2, Check4, Check9, Check10, Check5, Check6, Check1
                  Check8, Count };
 inline constexpr int kBoxes = static_cast<int>(Box::Count);
 
-struct BoxDesign {
-  Box box;
-  std::u16string_view caption;
-  TwipRect place;
-};
-inline constexpr int kBoxHeight = 375;
-inline constexpr std::array<BoxDesign, kBoxes> kBoxDesigns = {{
-    {Box::Check1, u"个性版Norvella随系统启动", {3120, 1200, 3600, kBoxHeight}},
-    {Box::Check2, u"普通版Norvella随系统启动", {3120, 1560, 3600, kBoxHeight}},
-    {Box::Check4, u"Norvella启动向导随系统启动", {3120, 1920, 3600, kBoxHeight}},
-    {Box::Check9, u"记忆便利贴中的文字", {3120, 3000, 2040, kBoxHeight}},
-    {Box::Check10, u"保持窗体最前", {5280, 3000, 2040, kBoxHeight}},
-    {Box::Check5, u"自定义快速保存路径：", {3120, 3480, 3600, kBoxHeight}},
-    {Box::Check6, u"记忆便利贴大小", {3120, 4800, 2040, kBoxHeight}},
-    {Box::Check11, u"记忆便利贴透明度", {5280, 4800, 2040, kBoxHeight}},
-    {Box::Check7, u"记忆便利贴位置", {3120, 5160, 2040, kBoxHeight}},
-    {Box::Check12, u"自动吸附桌面边缘", {5280, 5160, 2040, kBoxHeight}},
-    {Box::Check8, u"记忆便利贴中的文字", {3120, 5520, 2040, kBoxHeight}},
-}};
-// `Text1`, the quick-save folder: a borderless text box.
-inline constexpr TwipRect kQuickSaveBox{3120, 3960, 4095, 270};
+// The page's standard controls as a table, indexed by `Box` and then `Text1`, the quick-save
+// folder (a borderless text box).
+inline constexpr int kQuickSaveBox = kBoxes;
+std::span<const ControlRecord> GlobalSettingsControls();
+// A box's caption, as the table has it.
+std::u16string_view BoxCaption(Box box);
 
 class GlobalSettingsView : public ChromeView {
  public:

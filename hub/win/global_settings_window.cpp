@@ -30,50 +30,24 @@ bool GlobalSettingsWindow::Create() {
   layer().SetPictures(page_.button(Button::CBack), L"CBack", L"CBack2");
   layer().SetPictures(page_.button(Button::browse), L"browse");
 
-  font_.reset(::CreateFontW(FontHeight(9), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                            DEFAULT_PITCH, L"微软雅黑"));
-  white_.reset(::CreateSolidBrush(RGB(255, 255, 255)));
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  for (const BoxDesign& design : kBoxDesigns) {
-    const RECT r = ToPixelRect(design.place);
-    const int id = kFirstBoxId + static_cast<int>(design.box);
-    const HWND box = ::CreateWindowExW(
-        0, L"BUTTON", ToWide(design.caption).c_str(),
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, r.left, r.top, r.right - r.left,
-        r.bottom - r.top, hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-        nullptr);
-    if (!box) return false;
-    ::SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    boxes_[static_cast<size_t>(design.box)] = box;
-  }
-  const RECT r = ToPixelRect(kQuickSaveBox);
-  folder_box_ = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                  r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd(),
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kQuickSaveBoxId)),
-                                  instance, nullptr);
-  if (!folder_box_) return false;
-  ::SendMessageW(folder_box_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  if (!controls_.Create(hwnd(), GlobalSettingsControls(), {.first_id = kFirstBoxId})) return false;
   page_.Load();
   return true;
 }
 
-void GlobalSettingsWindow::SetBox(Box box, bool ticked) {
-  ::SendMessageW(boxes_[static_cast<size_t>(box)], BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED,
-                 0);
-}
+void GlobalSettingsWindow::SetBox(Box box, bool ticked) { controls_.SetChecked(box, ticked); }
 
 void GlobalSettingsWindow::SetQuickSaveFolder(std::u16string_view text, bool enabled) {
-  setting_folder_ = true;  // the model knows the text already
-  ::SetWindowTextW(folder_box_, ToWide(text).c_str());
-  setting_folder_ = false;
-  ::EnableWindow(folder_box_, enabled);
+  const ControlIndex box = ControlIndex::At(kQuickSaveBox);
+  controls_.SetText(box, text);
+  controls_.SetEnabled(box, enabled);
 }
 
 void GlobalSettingsWindow::FocusQuickSaveFolder() {
-  ::SetFocus(folder_box_);
-  const auto length = static_cast<WPARAM>(::GetWindowTextLengthW(folder_box_));
-  ::SendMessageW(folder_box_, EM_SETSEL, length, static_cast<LPARAM>(length));
+  const HWND box = controls_[ControlIndex::At(kQuickSaveBox)];
+  ::SetFocus(box);
+  const auto length = static_cast<WPARAM>(::GetWindowTextLengthW(box));
+  ::SendMessageW(box, EM_SETSEL, length, static_cast<LPARAM>(length));
 }
 
 bool GlobalSettingsWindow::ConfirmClear() {
@@ -88,30 +62,23 @@ LRESULT GlobalSettingsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM 
       const int code = HIWORD(wparam);
       if (id >= kFirstBoxId && id < kFirstBoxId + kBoxes && code == BN_CLICKED) {
         const auto box = static_cast<Box>(id - kFirstBoxId);
-        page_.SetTicked(box, ::SendMessageW(reinterpret_cast<HWND>(lparam), BM_GETCHECK, 0, 0) ==
-                                 BST_CHECKED);
+        page_.SetTicked(box, controls_.Checked(box));
         return 0;
       }
-      if (id == kQuickSaveBoxId && code == EN_CHANGE && !setting_folder_) {
-        const int length = ::GetWindowTextLengthW(folder_box_);
-        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-        ::GetWindowTextW(folder_box_, text.data(), length + 1);
-        text.resize(static_cast<size_t>(length));
-        page_.EditQuickSaveFolder(FromWide(text));
+      // The model sets the text itself; only what the user types reaches it from here.
+      if (id == kQuickSaveBoxId && code == EN_CHANGE && !controls_.Writing()) {
+        page_.EditQuickSaveFolder(controls_.Text(ControlIndex::At(kQuickSaveBox)));
         return 0;
       }
       break;
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT: {
-      // The boxes stand on white, in black text.
-      const auto dc = reinterpret_cast<HDC>(wparam);
-      ::SetBkColor(dc, RGB(255, 255, 255));
-      ::SetTextColor(dc, ::IsWindowEnabled(reinterpret_cast<HWND>(lparam)) ? RGB(0, 0, 0)
-                                                                           : RGB(128, 128, 128));
-      return reinterpret_cast<LRESULT>(white_.get());
-    }
+    case WM_CTLCOLOREDIT:
+      if (const HBRUSH brush =
+              controls_.Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
+        return reinterpret_cast<LRESULT>(brush);
+      break;
   }
   return SkinnedWindow::HandleMessage(message, wparam, lparam);
 }
@@ -122,7 +89,7 @@ void GlobalSettingsWindow::PaintPage(HDC dc) const {
   PaintLabel(dc, text::kPersonalHeading, {2400, 2520}, heading, kHeadingColour);
   PaintLabel(dc, text::kPracticalHeading, {2400, 4440}, heading, kHeadingColour);
   // A rule under the borderless folder box, so that it reads as a place to type.
-  RECT rule = ToPixelRect(kQuickSaveBox);
+  RECT rule = ToPixelRect(controls_.Record(ControlIndex::At(kQuickSaveBox)).rect);
   rule.top = rule.bottom + 1;
   rule.bottom = rule.top + 1;
   UniqueBrush line(::CreateSolidBrush(RGB(201, 211, 224)));

@@ -2,9 +2,7 @@
 // The global settings window ("相关信息"): its page's pictures, the check boxes and the
 // quick-save folder box as standard controls, and the headings and message painted over the
 // background.
-#include <array>
-
-#include "common/win/handles.h"
+#include "common/win/control_set.h"
 #include "common/win/skinned_window.h"
 #include "hub/global_settings.h"
 
@@ -13,7 +11,7 @@ namespace norvella::hub::win {
 // Control ids: the check boxes from kFirstBoxId in the order of `Box`, then the folder box. The
 // end-to-end tests find the controls by them.
 inline constexpr int kFirstBoxId = 100;
-inline constexpr int kQuickSaveBoxId = 200;
+inline constexpr int kQuickSaveBoxId = kFirstBoxId + kQuickSaveBox;
 
 class GlobalSettingsWindow final : public norvella::win::SkinnedWindow,
                                    public GlobalSettingsView {
@@ -44,11 +42,7 @@ class GlobalSettingsWindow final : public norvella::win::SkinnedWindow,
   void PaintPage(HDC dc) const override;
 
  private:
-  norvella::win::UniqueFont font_;
-  norvella::win::UniqueBrush white_;
-  std::array<HWND, kBoxes> boxes_{};  // children: destroyed with the window
-  HWND folder_box_ = nullptr;
-  bool setting_folder_ = false;
+  norvella::win::ControlSet controls_;
   GlobalSettings page_;
 };
 
