@@ -1,10 +1,10 @@
 #pragma once
 // Pictures compiled into the program as RCDATA resources, rendered by the asset build at 100, 125,
-// 150 and 200 per cent, of two kinds:
-//   "PIC_<NAME>_<SCALE>": a header of two little-endian 32-bit numbers (width, height) and rows of
-//     straight-alpha BGRA pixels, top row first (buttons, icons, marks);
-//   "PNG_<NAME>_<SCALE>": a PNG file, decoded with GDI+ (the large backgrounds of skinned
-//     windows, which would be megabytes as raw pixels).
+// 150 and 200 per cent:
+//   "PIC_<NAME>_<SCALE>": a run-length encoded TGA file, straight-alpha BGRA or opaque BGR, decoded
+//     here without an image library (buttons, icons, marks and the backgrounds of skinned windows,
+//     whose key-coloured pixels stay exact);
+//   "PNG_<NAME>_<SCALE>": a PNG file, decoded with GDI+.
 #include <windows.h>
 
 #include <optional>

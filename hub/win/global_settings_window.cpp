@@ -30,7 +30,7 @@ bool GlobalSettingsWindow::Create() {
   layer().SetPictures(page_.button(Button::CBack), L"CBack", L"CBack2");
   layer().SetPictures(page_.button(Button::browse), L"browse");
 
-  if (!controls_.Create(hwnd(), GlobalSettingsControls(), {.first_id = kFirstBoxId})) return false;
+  if (!controls_.Create(hwnd(), GlobalSettingsControls(), {.first_id = kFirstBoxId, .wait_for_hidden_panels = false, .made = {}})) return false;
   page_.Load();
   return true;
 }

@@ -38,6 +38,8 @@ class HubProgram final : public HubHost {
     norvella::win::StartMark("launcher created");
     launcher_window_.Show();
     norvella::win::StartMark("launcher shown");
+    ::UpdateWindow(launcher_window_.hwnd());
+    norvella::win::EndStartTrace("launcher painted");
     return true;
   }
 

@@ -1,5 +1,6 @@
-// Start-up, memory and idle cost of NorvellaB and Scrivlet under Wine, each beside its yardstick
-// in the same run: a bare layered Win32 window for the note, Wine's own Notepad for Scrivlet.
+// Start-up, memory and idle cost of NorvellaB, Scrivlet and NVGuide under Wine, each beside its
+// yardstick in the same run: a bare layered Win32 window for the note and the hub, Wine's own
+// Notepad for Scrivlet.
 //
 //   startup_bench [rounds] [idle seconds]
 //
@@ -530,9 +531,10 @@ int main(int argc, char** argv) {
        },
        true},
       {"Scrivlet", ScrivletCopy(work + L"\\scrivlet"), L"", L"Scrivlet - Scrivlet", nullptr, true},
+      {"NVGuide", Dist(L"NVGuide.exe"), L"", L"启动向导", nullptr, true},
       {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
-  enum { kBare, kBareCjk, kBareRichEdit, kNote, kNoteBig, kScrivlet, kNotepad };
+  enum { kBare, kBareCjk, kBareRichEdit, kNote, kNoteBig, kScrivlet, kHub, kNotepad };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
     return std::make_unique<Started>(p, trace);
@@ -581,6 +583,7 @@ int main(int argc, char** argv) {
   compare(kNote, kBareRichEdit, "");
   compare(kNoteBig, kBare, "");
   compare(kScrivlet, kNotepad, "\n    (target: at most 1.50x)");
+  compare(kHub, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
 
   // 2.: more starts, interleaved, with the programs' own marks.
   std::vector<std::vector<std::vector<Step>>> steps(programs.size());
