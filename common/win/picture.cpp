@@ -22,9 +22,11 @@ struct Resource {
 
 Resource FindPictureResource(std::wstring_view prefix, std::wstring_view name, int scale) {
   std::wstring id(prefix);
-  id += name;
-  id += L'_';
   id += std::to_wstring(scale);
+  id += L'_';
+  // The asset build leaves underscores out of a picture's name (tools/render-assets).
+  for (const wchar_t c : name)
+    if (c != L'_') id += c;
   for (auto& c : id) c = static_cast<wchar_t>(::towupper(c));
   const HMODULE module = ::GetModuleHandleW(nullptr);
   HRSRC found = ::FindResourceW(module, id.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA

@@ -1,10 +1,10 @@
 #pragma once
 // Pictures compiled into the program as RCDATA resources, rendered by the asset build at 100, 125,
 // 150 and 200 per cent:
-//   "PIC_<NAME>_<SCALE>": a run-length encoded TGA file, straight-alpha BGRA or opaque BGR, decoded
+//   "PIC_<SCALE>_<NAME>": a run-length encoded TGA file, straight-alpha BGRA or opaque BGR, decoded
 //     here without an image library (buttons, icons, marks and the backgrounds of skinned windows,
 //     whose key-coloured pixels stay exact);
-//   "PNG_<NAME>_<SCALE>": a PNG file, decoded with GDI+.
+//   "PNG_<SCALE>_<NAME>": a PNG file, decoded with GDI+.
 #include <windows.h>
 
 #include <optional>

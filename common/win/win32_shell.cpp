@@ -37,9 +37,14 @@ std::u16string UserDataFolder() {
   // few milliseconds of the start under Wine, so it is asked only when the name is missing.
   wchar_t folder[MAX_PATH] = {};
   const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
-  if ((length == 0 || length >= MAX_PATH) &&
-      FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
-    return {};
+  if (length == 0 || length >= MAX_PATH) {
+    // shell32 only when it is asked: importing it would load it with the program.
+    static const auto folder_path =
+        LibraryFunction<decltype(&::SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
+    if (!folder_path ||
+        FAILED(folder_path(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+      return {};
+  }
   return FromWide(std::wstring(folder) + L"\\" + kUserDataSubfolder);
 }
 

@@ -522,6 +522,8 @@ int main(int argc, char** argv) {
        nullptr, false},
       {"bare window, RichEdit box, CJK line", bench_dir + L"\\bare_window.exe", L"richedit",
        L"BareWindow", nullptr, false},
+      {"bare window, 680 by 450, keyed", bench_dir + L"\\bare_window.exe", L"skinned",
+       L"BareWindow", nullptr, false},
       {"NorvellaB, empty store", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
        [&] { store.RemoveAllSettings(); }, true},
       {"NorvellaB, 65535-character text", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
@@ -534,7 +536,7 @@ int main(int argc, char** argv) {
       {"NVGuide", Dist(L"NVGuide.exe"), L"", L"启动向导", nullptr, true},
       {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
-  enum { kBare, kBareCjk, kBareRichEdit, kNote, kNoteBig, kScrivlet, kHub, kNotepad };
+  enum { kBare, kBareCjk, kBareRichEdit, kBareSkinned, kNote, kNoteBig, kScrivlet, kHub, kNotepad };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
     return std::make_unique<Started>(p, trace);
@@ -584,6 +586,7 @@ int main(int argc, char** argv) {
   compare(kNoteBig, kBare, "");
   compare(kScrivlet, kNotepad, "\n    (target: at most 1.50x)");
   compare(kHub, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
+  compare(kHub, kBareSkinned, "");
 
   // 2.: more starts, interleaved, with the programs' own marks.
   std::vector<std::vector<std::vector<Step>>> steps(programs.size());

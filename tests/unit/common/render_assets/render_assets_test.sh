@@ -19,7 +19,7 @@ pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 "$tool" "$out/keyed" "$out/keyed.rc" "$src/keyed.png.svg"
 for scale in 100 125 150 200; do
   png="$out/keyed/keyed-$scale.tga"  # what the program carries
-  grep -q "^PIC_KEYED_$scale RCDATA \"$png\"$" "$out/keyed.rc" || fail "no resource for $scale %"
+  grep -q "^PIC_${scale}_KEYED RCDATA \"$png\"$" "$out/keyed.rc" || fail "no resource for $scale %"
   read -r w h colours < <(identify -format '%w %h %k\n' "$png")
   [[ $w == $((60 * scale / 100)) && $h == $((32 * scale / 100)) ]] ||
     fail "keyed at $scale % is $w by $h"
@@ -55,7 +55,7 @@ grep -q "paints the key colour #0000FF outside #colour-key" "$out/stray.log" || 
 "$tool" "$out/mark" "$out/mark.rc" "$src/mark.svg"
 for scale in 100 125 150 200; do
   tga="$out/mark/mark-$scale.tga"
-  grep -q "^PIC_MARK_$scale RCDATA \"$tga\"$" "$out/mark.rc" || fail "no picture for $scale %"
+  grep -q "^PIC_${scale}_MARK RCDATA \"$tga\"$" "$out/mark.rc" || fail "no picture for $scale %"
   [[ $(od -An -tu1 -j2 -N1 "$tga" | tr -d ' ') == 10 ]] || fail "mark at $scale %: not run-length encoded"
   [[ $(od -An -tu1 -j16 -N1 "$tga" | tr -d ' ') == 32 ]] || fail "mark at $scale %: no alpha"
   # ImageMagick writes the top row first whatever it declares: the header must say so.
@@ -63,6 +63,12 @@ for scale in 100 125 150 200; do
   differ=$(compare -metric AE "$out/mark/mark-$scale.png" "$tga" null: 2>&1 || true)
   [[ $differ == 0 ]] || fail "mark at $scale %: $differ pixels differ from the rendering"
 done
+
+# A name with an underscore: left out of the resource's name, where the linker and Wine would
+# disagree on its order.
+cp "$src/mark.svg" "$out/two_part.svg"
+"$tool" "$out/two" "$out/two.rc" "$out/two_part.svg"
+grep -q "^PIC_100_TWOPART RCDATA " "$out/two.rc" || fail "underscore kept: $(head -n 2 "$out/two.rc")"
 
 # A two-colour cursor: one 1-bit image of 32 by 64 rows (XOR above AND), the hot spot in its entry.
 "$tool" "$out/cur" "$out/cur.rc" "$src/box.cur.svg"
