@@ -2,6 +2,8 @@
 // The timers of one window: each has an id of the window's choosing (not 0), an interval and a
 // tick. A timer message runs a tick only when its id is one the window set; any process can post
 // a timer message with any id, and those are ignored.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +29,32 @@ class TimerSet {
   const Timer* Find(std::uintptr_t id) const;
 
   std::vector<Timer> timers_;
+};
+
+// What a model knows of the timers it runs on its window, named by an enumeration of `Count`
+// values: starting one marks it running and starts it on the view (`view.StartTimer(timer)`);
+// stopping one that runs unmarks it and stops it there, and stopping one that does not run does
+// nothing. A tick already queued when its timer was stopped is told apart by `Running`.
+template <class Timer, int Count, class View>
+class RunningTimers {
+ public:
+  explicit RunningTimers(View& view) : view_(view) {}
+  void Start(Timer timer) {
+    running_[Index(timer)] = true;
+    view_.StartTimer(timer);
+  }
+  void Stop(Timer timer) {
+    if (!Running(timer)) return;
+    running_[Index(timer)] = false;
+    view_.StopTimer(timer);
+  }
+  bool Running(Timer timer) const { return running_[Index(timer)]; }
+
+ private:
+  static std::size_t Index(Timer timer) { return static_cast<std::size_t>(timer); }
+
+  View& view_;
+  std::array<bool, Count> running_{};
 };
 
 // Windows that name their timers by an enumeration running from 0 to `Last` give the value k the

@@ -502,15 +502,4 @@ void PracticalNote::SaveTextAndEnd() {
   view_.EndProgram();
 }
 
-void PracticalNote::Start(NoteTimer timer) {
-  running_[static_cast<int>(timer)] = true;
-  view_.StartTimer(timer);
-}
-
-void PracticalNote::Stop(NoteTimer timer) {
-  if (!Running(timer)) return;
-  running_[static_cast<int>(timer)] = false;
-  view_.StopTimer(timer);
-}
-
 }  // namespace norvella::practical_note

@@ -129,9 +129,9 @@ class PracticalNote {
   void ColourWholeText(Colour colour);
   TwipPoint StartPosition(const PracticalNoteSettings& settings, TwipPoint centred) const;
   void SetOpacity(int alpha);
-  void Start(NoteTimer timer);
-  void Stop(NoteTimer timer);
-  bool Running(NoteTimer timer) const { return running_[static_cast<int>(timer)]; }
+  void Start(NoteTimer timer) { timers_.Start(timer); }
+  void Stop(NoteTimer timer) { timers_.Stop(timer); }
+  bool Running(NoteTimer timer) const { return timers_.Running(timer); }
   void CloseTick();
   void SaveTextAndEnd();
   void PollTick();
@@ -152,6 +152,7 @@ class PracticalNote {
   void RunEditCommand(int id);
 
   NoteView& view_;
+  RunningTimers<NoteTimer, kNoteTimerCount, NoteView> timers_{view_};
   NoteServices services_;
   Toast& toast_;
 
@@ -163,7 +164,6 @@ class PracticalNote {
   bool edge_keeping_ = false;
   bool closing_ = false;
   bool takes_edit_commands_ = false;
-  bool running_[4] = {false, false, false, false};
   // What received the last press, until its release: a button's hot picture, or the size grip.
   bool grip_pressed_ = false;
   bool picture_pressed_ = false;  // a normal picture or an on-mark: the press is theirs, no drag

@@ -13,6 +13,7 @@
 namespace norvella::practical_note {
 
 enum class NoteTimer { Save, Poll, Close, Alpha };  // Timer1 to Timer4
+inline constexpr int kNoteTimerCount = 4;
 
 constexpr int IntervalMs(NoteTimer timer) {
   switch (timer) {

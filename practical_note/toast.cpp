@@ -70,15 +70,4 @@ void Toast::OnTimer(ToastTimer timer) {
   }
 }
 
-void Toast::Start(ToastTimer timer) {
-  running_[static_cast<int>(timer)] = true;
-  view_.StartTimer(timer);
-}
-
-void Toast::Stop(ToastTimer timer) {
-  if (!Running(timer)) return;
-  running_[static_cast<int>(timer)] = false;
-  view_.StopTimer(timer);
-}
-
 }  // namespace norvella::practical_note

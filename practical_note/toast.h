@@ -17,6 +17,7 @@ class Screen;
 namespace norvella::practical_note {
 
 enum class ToastTimer { FadeIn, FadeOut, Hold };  // Timer1, Timer2, Timer3
+inline constexpr int kToastTimerCount = 3;
 
 constexpr int IntervalMs(ToastTimer timer) {
   switch (timer) {
@@ -84,16 +85,16 @@ class Toast {
   Phase phase() const { return phase_; }
 
  private:
-  void Start(ToastTimer timer);
-  void Stop(ToastTimer timer);
-  bool Running(ToastTimer timer) const { return running_[static_cast<int>(timer)]; }
+  void Start(ToastTimer timer) { timers_.Start(timer); }
+  void Stop(ToastTimer timer) { timers_.Stop(timer); }
+  bool Running(ToastTimer timer) const { return timers_.Running(timer); }
 
   ToastView& view_;
+  RunningTimers<ToastTimer, kToastTimerCount, ToastView> timers_{view_};
   const Screen& screen_;
   int opacity_ = kLoadOpacity;
   bool first_show_ = false;
   Phase phase_ = Phase::Loading;
-  bool running_[3] = {false, false, false};
 };
 
 }  // namespace norvella::practical_note

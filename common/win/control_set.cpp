@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/win/dpi.h"
+#include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "common/win/window_base.h"
 #include "common/win/window_text.h"
@@ -17,19 +18,13 @@ namespace {
 constexpr wchar_t kPanelClassName[] = L"Norvella.Panel";
 
 // The size of a text in the font a window draws with.
-SIZE TextExtent(HWND window, std::u16string_view text) {
-  WindowDc dc(window);
-  SelectedObject selected(dc.get(),
-                          reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0)));
-  const std::wstring wide = ToWide(text);
-  SIZE extent{};
-  ::GetTextExtentPoint32W(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &extent);
-  return extent;
+SIZE ExtentInOwnFont(HWND window, std::u16string_view text) {
+  return TextExtent(reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)), text);
 }
 
 // A one-line label, wider than designed in the font the system substitutes, grows to its text.
 void WidenToText(HWND label) {
-  const SIZE extent = TextExtent(label, WindowText(label));
+  const SIZE extent = ExtentInOwnFont(label, WindowText(label));
   RECT r{};
   ::GetWindowRect(label, &r);
   if (extent.cx > r.right - r.left)
@@ -38,7 +33,7 @@ void WidenToText(HWND label) {
 }
 
 void FitToText(HWND label) {
-  const SIZE extent = TextExtent(label, WindowText(label));
+  const SIZE extent = ExtentInOwnFont(label, WindowText(label));
   ::SetWindowPos(label, nullptr, 0, 0, extent.cx + 2, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -69,7 +64,7 @@ class ControlSet::Panel final : public WindowBase {
 
   bool Create(HWND parent, int id, std::u16string_view caption, DWORD style, const RECT& r) {
     if (!RegisterOnce({kPanelClassName})) return false;
-    if (!WindowBase::Create(kPanelClassName, ToWide(caption).c_str(), style, WS_EX_CONTROLPARENT, r,
+    if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r,
                             parent))
       return false;
     ::SetWindowLongPtrW(hwnd(), GWLP_ID, id);
@@ -101,17 +96,15 @@ class ControlSet::Panel final : public WindowBase {
     ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
     SelectedObject selected(
         dc, font_ ? static_cast<HGDIOBJ>(font_) : ::GetStockObject(DEFAULT_GUI_FONT));
-    const std::wstring caption = ToWide(WindowText(hwnd()));
-    const int length = static_cast<int>(caption.size());
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, caption.c_str(), length, &extent);
+    const std::u16string caption = WindowText(hwnd());
+    const SIZE extent = TextExtent(dc, caption);
     RECT frame{0, extent.cy / 2, r.right, r.bottom};
     ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     RECT behind{6, 0, 6 + extent.cx + 4, extent.cy};
     ::FillRect(dc, &behind, ::GetSysColorBrush(COLOR_BTNFACE));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, caption_colour_ ? *caption_colour_ : ::GetSysColor(COLOR_BTNTEXT));
-    ::TextOutW(dc, 8, 0, caption.c_str(), length);
+    TextLineOut(dc, 8, 0, caption);
   }
 
   std::optional<COLORREF> caption_colour_;
@@ -266,9 +259,8 @@ bool ControlSet::Make(int index) {
 HFONT ControlSet::FontFor(const ControlFont& font) {
   for (const auto& [known, made] : fonts_)
     if (known == font) return made.get();
-  UniqueFont made(::CreateFontW(FontHeight(font.points), 0, 0, 0, FW_NORMAL, FALSE, font.underline,
-                                FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH, ToWide(font.face).c_str()));
+  UniqueFont made = CreatePointFont({.face = font.face, .points = font.points,
+                                     .underline = font.underline, .charset = GB2312_CHARSET});
   const HFONT handle = made.get();
   fonts_.emplace_back(font, std::move(made));
   return handle;

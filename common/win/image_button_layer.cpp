@@ -34,13 +34,13 @@ bool ImageButtonLayer::Create(HWND window) {
   return true;
 }
 
-void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::wstring_view normal,
-                                   std::wstring_view hot) {
+void ImageButtonLayer::SetPictures(ImageButtonSet::Id id, std::u16string_view normal,
+                                   std::u16string_view hot) {
   if (id < 0) return;
   if (pictures_.size() <= static_cast<size_t>(id)) pictures_.resize(static_cast<size_t>(id) + 1);
   Pictures& p = pictures_[static_cast<size_t>(id)];
-  p.normal = LatePicture{std::wstring(normal), std::nullopt, false};
-  p.hot = LatePicture{std::wstring(hot), std::nullopt, false};
+  p.normal = LatePicture{std::u16string(normal), std::nullopt, false};
+  p.hot = LatePicture{std::u16string(hot), std::nullopt, false};
 }
 
 const Picture* ImageButtonLayer::LatePicture::Get() const {
@@ -49,7 +49,7 @@ const Picture* ImageButtonLayer::LatePicture::Get() const {
   return picture ? &*picture : nullptr;
 }
 
-void ImageButtonLayer::SetAreaPicture(int area, std::wstring_view picture) {
+void ImageButtonLayer::SetAreaPicture(int area, std::u16string_view picture) {
   if (area < 0) return;
   if (area_pictures_.size() <= static_cast<size_t>(area))
     area_pictures_.resize(static_cast<size_t>(area) + 1);

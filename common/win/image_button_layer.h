@@ -31,10 +31,10 @@ class ImageButtonLayer {
   // The pictures of a button, by the names the asset build gave them ("Image1", "Image2").
   // A single picture has only a normal one; a button drawn by its page has none. Each is decoded
   // when it first shows: hot twins and hidden buttons may never show.
-  void SetPictures(ImageButtonSet::Id id, std::wstring_view normal, std::wstring_view hot = {});
+  void SetPictures(ImageButtonSet::Id id, std::u16string_view normal, std::u16string_view hot = {});
   // The picture of an area; an area without one is drawn by its window, or is part of the
   // background.
-  void SetAreaPicture(int area, std::wstring_view picture);
+  void SetAreaPicture(int area, std::u16string_view picture);
 
   // Draws the pictures that show: the normal picture at its place, the hot one where its press
   // style puts it (stretched when shrunk), then the areas' pictures above them.
@@ -56,7 +56,7 @@ class ImageButtonLayer {
  private:
   // A picture by name, decoded when first drawn.
   struct LatePicture {
-    std::wstring name;
+    std::u16string name;
     mutable std::optional<Picture> picture;
     mutable bool loaded = false;
     const Picture* Get() const;

@@ -9,6 +9,7 @@
 #include "common/win/dpi.h"
 #include "common/win/gdiplus.h"
 #include "common/win/handles.h"
+#include "common/win/wide.h"
 
 namespace norvella::win {
 namespace {
@@ -186,7 +187,8 @@ const GdiplusApi* GdiplusApi::Get() {
   return api ? &*api : nullptr;
 }
 
-std::optional<Picture> Picture::Load(std::wstring_view name) {
+std::optional<Picture> Picture::Load(std::u16string_view picture_name) {
+  const std::wstring name = ToWide(picture_name);
   const int wanted = ScreenDpi() * 100 / 96;
   int scale = kScales[std::size(kScales) - 1];
   for (int s : kScales) {
@@ -209,8 +211,8 @@ std::optional<Picture> Picture::Load(std::wstring_view name) {
   return std::nullopt;
 }
 
-std::optional<Picture> Picture::LoadFile(std::wstring_view path) {
-  UniqueFile file(::CreateFileW(std::wstring(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+std::optional<Picture> Picture::LoadFile(std::u16string_view path) {
+  UniqueFile file(::CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};

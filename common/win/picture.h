@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string_view>
+#include <string_view>
 
 #include "common/win/handles.h"
 
@@ -18,10 +19,10 @@ class Picture {
  public:
   // The picture rendered for the scale nearest above the screen's DPI; nothing when the program
   // carries no picture of that name.
-  static std::optional<Picture> Load(std::wstring_view name);
+  static std::optional<Picture> Load(std::u16string_view name);
   // A picture file (JPEG, GIF, BMP, PNG, ...), decoded by GDI+; nothing when it cannot be read
   // or is no picture.
-  static std::optional<Picture> LoadFile(std::wstring_view path);
+  static std::optional<Picture> LoadFile(std::u16string_view path);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -14,7 +14,7 @@ constexpr wchar_t kClassName[] = L"Norvella.Skinned";
 }  // namespace
 
 bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,
-                           std::wstring_view background) {
+                           std::u16string_view background) {
   chrome_ = &chrome;
   layer_.emplace(chrome.buttons());
   background_ = Picture::Load(background);
@@ -30,15 +30,14 @@ bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,
   const DWORD style =
       WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN | (design.buttons.minimise ? WS_MINIMIZEBOX : 0);
   const DWORD ex_style = design.taskbar_button ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
-  if (!WindowBase::Create(kClassName, ToWide(caption).c_str(), style, ex_style, bounds, nullptr))
+  if (!WindowBase::Create(kClassName, caption, style, ex_style, bounds, nullptr))
     return false;
   ApplyColorKey(hwnd(), design.key);
   layer_->Create(hwnd());
   if (const auto& close = design.buttons.close)
-    layer_->SetPictures(chrome.close(), ToWide(close->normal_picture), ToWide(close->hot_picture));
+    layer_->SetPictures(chrome.close(), close->normal_picture, close->hot_picture);
   if (const auto& minimise = design.buttons.minimise)
-    layer_->SetPictures(chrome.minimise(), ToWide(minimise->normal_picture),
-                        ToWide(minimise->hot_picture));
+    layer_->SetPictures(chrome.minimise(), minimise->normal_picture, minimise->hot_picture);
   return true;
 }
 

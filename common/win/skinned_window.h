@@ -27,8 +27,8 @@ class SkinnedWindow : public WindowBase, public ChromeView {
   // model and must outlive it; `caption` shows on the taskbar button and in the task switcher;
   // `background` names the background picture (none: the key colour shows through everywhere
   // the page paints nothing).
-  bool Create(SkinnedChrome& chrome, std::u16string_view caption, std::wstring_view background);
-  // The page's pictures: `layer().SetPictures(id, L"OK", L"OK2")` after Create.
+  bool Create(SkinnedChrome& chrome, std::u16string_view caption, std::u16string_view background);
+  // The page's pictures: `layer().SetPictures(id, u"OK", u"OK2")` after Create.
   ImageButtonLayer& layer() { return *layer_; }
   // Shows the window where it is and brings it to the front.
   void Show();

@@ -1,6 +1,8 @@
 #include "common/win/view_helpers.h"
 
+#include "common/win/dpi.h"
 #include "common/win/handles.h"
+#include "common/win/window_text.h"
 
 namespace norvella::win {
 namespace {
@@ -53,6 +55,19 @@ void PaintBuffered(HWND window, HDC dc, const std::function<void(HDC, const RECT
   const SelectedObject selected(memory.get(), canvas.get());
   paint(memory.get(), client);
   ::BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+}
+
+UniqueFont CreatePointFont(const FontSpec& spec) {
+  LOGFONTW lf{};
+  lf.lfHeight = FontHeight(spec.points);
+  lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = spec.italic;
+  lf.lfUnderline = spec.underline;
+  lf.lfStrikeOut = spec.strikeout;
+  lf.lfCharSet = spec.charset;
+  lf.lfQuality = spec.quality;
+  CopyFaceName(lf.lfFaceName, spec.face);
+  return UniqueFont(::CreateFontIndirectW(&lf));
 }
 
 }  // namespace norvella::win

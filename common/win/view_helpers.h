@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/colour.h"
+#include "common/win/handles.h"
 
 namespace norvella::win {
 
@@ -24,6 +25,19 @@ void ApplyColorKey(HWND window, Colour key);
 // (on the screen).
 SIZE TextExtent(HDC dc, std::u16string_view text);
 SIZE TextExtent(HFONT font, std::u16string_view text);
+
+// A font of `points` at the screen's DPI.
+struct FontSpec {
+  std::u16string_view face;
+  double points = 9;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  BYTE charset = DEFAULT_CHARSET;
+  BYTE quality = DEFAULT_QUALITY;
+};
+UniqueFont CreatePointFont(const FontSpec& spec);
 
 // Paints the window's client area without flicker: `paint` draws into a memory device context of
 // the client area's size, which is then copied to `dc` in one step (onto `dc` itself when no

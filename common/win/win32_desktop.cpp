@@ -110,6 +110,7 @@ std::u16string Win32SaveDialog::Show(const SaveDialogOptions& options) {
   ofn.lpstrTitle = title.c_str();
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;  // no overwrite question, no default extension
   const auto get_save_file_name = GetSaveFileNameFunction();
+  StartComForShell();
   if (!get_save_file_name || !get_save_file_name(&ofn)) return {};
   return FromWide(file.c_str());
 }

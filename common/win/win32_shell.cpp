@@ -1,5 +1,5 @@
-// GUIDs and the shell, apart from the other services: only programs that use them import COM;
-// shell32 is loaded when an address is first opened.
+// GUIDs and the shell, apart from the other services. ole32 and shell32 are large and bring more
+// with them: each is loaded when first wanted, not at the start of every program that links this.
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -12,10 +12,14 @@
 namespace norvella::win {
 
 std::u16string Win32GuidSource::NewGuidText() {
+  static const auto co_create_guid =
+      LibraryFunction<decltype(&::CoCreateGuid)>(L"ole32.dll", "CoCreateGuid");
+  static const auto string_from_guid =
+      LibraryFunction<decltype(&::StringFromGUID2)>(L"ole32.dll", "StringFromGUID2");
   GUID guid{};
-  if (FAILED(::CoCreateGuid(&guid))) return {};
+  if (!co_create_guid || !string_from_guid || FAILED(co_create_guid(&guid))) return {};
   wchar_t text[39] = {};
-  if (::StringFromGUID2(guid, text, 39) == 0) return {};
+  if (string_from_guid(guid, text, 39) == 0) return {};
   return FromWide(text);
 }
 
@@ -24,6 +28,7 @@ bool Win32Shell::OpenAddress(std::u16string_view address, std::u16string_view fo
   static const auto shell_execute =
       LibraryFunction<decltype(&::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (!shell_execute) return false;
+  StartComForShell();
   const std::wstring target = ToWide(address);
   const std::wstring directory = ToWide(folder);
   const auto result = reinterpret_cast<INT_PTR>(shell_execute(
@@ -38,11 +43,10 @@ std::u16string UserDataFolder() {
   wchar_t folder[MAX_PATH] = {};
   const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) {
-    // shell32 only when it is asked: importing it would load it with the program.
-    static const auto folder_path =
+    const auto get_folder_path =
         LibraryFunction<decltype(&::SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
-    if (!folder_path ||
-        FAILED(folder_path(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+    if (!get_folder_path ||
+        FAILED(get_folder_path(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
       return {};
   }
   return FromWide(std::wstring(folder) + L"\\" + kUserDataSubfolder);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/win/handles.h"
+#include "common/win/wide.h"
 
 namespace norvella::win {
 
@@ -36,9 +37,9 @@ bool WindowBase::RegisterOnce(const ClassSpec& spec) {
                            spec.small_icon);
 }
 
-bool WindowBase::Create(const wchar_t* class_name, const wchar_t* title, DWORD style,
+bool WindowBase::Create(const wchar_t* class_name, std::u16string_view title, DWORD style,
                         DWORD ex_style, const RECT& bounds, HWND owner) {
-  return ::CreateWindowExW(ex_style, class_name, title, style, bounds.left, bounds.top,
+  return ::CreateWindowExW(ex_style, class_name, ToWide(title).c_str(), style, bounds.left, bounds.top,
                            bounds.right - bounds.left, bounds.bottom - bounds.top, owner, nullptr,
                            ::GetModuleHandleW(nullptr), this) != nullptr;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 
 #include "common/timer_set.h"
 
@@ -36,7 +37,7 @@ class WindowBase {
   static bool RegisterOnce(const ClassSpec& spec);
 
   // Creates the window with this object attached; false when creation failed.
-  bool Create(const wchar_t* class_name, const wchar_t* title, DWORD style, DWORD ex_style,
+  bool Create(const wchar_t* class_name, std::u16string_view title, DWORD style, DWORD ex_style,
               const RECT& bounds, HWND owner);
 
   // Windows that draw their whole client area: WM_PAINT and WM_PRINTCLIENT (a picture of a

@@ -22,13 +22,13 @@ GlobalSettingsWindow::~GlobalSettingsWindow() {
 }
 
 bool GlobalSettingsWindow::Create() {
-  if (!SkinnedWindow::Create(page_, text::kGlobalCaption, L"global")) return false;
-  layer().SetPictures(page_.button(Button::BK), L"BK", L"BK2");
-  layer().SetPictures(page_.button(Button::Cleaner), L"Cleaner", L"CCleaner");
-  layer().SetPictures(page_.button(Button::OK), L"OK", L"OK2");
-  layer().SetPictures(page_.button(Button::CANCEL), L"CANCEL", L"CANCEL2");
-  layer().SetPictures(page_.button(Button::CBack), L"CBack", L"CBack2");
-  layer().SetPictures(page_.button(Button::browse), L"browse");
+  if (!SkinnedWindow::Create(page_, text::kGlobalCaption, u"global")) return false;
+  layer().SetPictures(page_.button(Button::BK), u"BK", u"BK2");
+  layer().SetPictures(page_.button(Button::Cleaner), u"Cleaner", u"CCleaner");
+  layer().SetPictures(page_.button(Button::OK), u"OK", u"OK2");
+  layer().SetPictures(page_.button(Button::CANCEL), u"CANCEu", u"CANCEL2");
+  layer().SetPictures(page_.button(Button::CBack), u"CBack", u"CBack2");
+  layer().SetPictures(page_.button(Button::browse), u"browse");
 
   if (!controls_.Create(hwnd(), GlobalSettingsControls(), {.first_id = kFirstBoxId, .wait_for_hidden_panels = false, .made = {}})) return false;
   page_.Load();

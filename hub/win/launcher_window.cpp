@@ -14,22 +14,23 @@ constexpr UINT kRunLater = WM_APP + 1;
 }  // namespace
 
 bool LauncherWindow::Create(Launcher& launcher) {
-  if (!SkinnedWindow::Create(launcher, text::kLauncherCaption, L"launcher")) return false;
+  if (!SkinnedWindow::Create(launcher, text::kLauncherCaption, u"launcher")) return false;
   for (int pair = 0; pair < kLeftPictures / 2; ++pair) {
-    layer().SetPictures(launcher.left_pair(2 * pair), L"Nav" + std::to_wstring(2 * pair),
-                        L"Nav" + std::to_wstring(2 * pair + 1));
+    const std::u16string normal{u'N', u'a', u'v', static_cast<char16_t>(u'0' + 2 * pair)};
+    const std::u16string selected{u'N', u'a', u'v', static_cast<char16_t>(u'0' + 2 * pair + 1)};
+    layer().SetPictures(launcher.left_pair(2 * pair), normal, selected);
   }
-  static constexpr const wchar_t* kTileNames[kTiles] = {L"NVA", L"ADV",  L"ABOUT",  L"HLP",
-                                                        L"NVB", L"SETT", L"scrvlt", L"BYT"};
+  static constexpr const char16_t* kTileNames[kTiles] = {u"NVA", u"ADV",  u"ABOUT",  u"HLP",
+                                                         u"NVB", u"SETT", u"scrvlt", u"BYT"};
   for (int t = 0; t < kTiles; ++t) {
-    const std::wstring name = kTileNames[t];
-    layer().SetPictures(launcher.tile(static_cast<Tile>(t)), name, name + L"2");
+    const std::u16string name = kTileNames[t];
+    layer().SetPictures(launcher.tile(static_cast<Tile>(t)), name, name + u"2");
   }
-  layer().SetPictures(launcher.check_update(), L"Image6", L"Image5");
-  layer().SetPictures(launcher.maker_site(), L"Image7", L"Image8");
-  layer().SetAreaPicture(launcher.all(), L"All");
-  layer().SetAreaPicture(launcher.help_text(), L"HelpText");
-  layer().SetAreaPicture(launcher.logo(), L"Logo");
+  layer().SetPictures(launcher.check_update(), u"Image6", u"Image5");
+  layer().SetPictures(launcher.maker_site(), u"Image7", u"Image8");
+  layer().SetAreaPicture(launcher.all(), u"All");
+  layer().SetAreaPicture(launcher.help_text(), u"HelpText");
+  layer().SetAreaPicture(launcher.logo(), u"Logo");
   PicturesChanged();
   return true;
 }

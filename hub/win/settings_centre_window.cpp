@@ -29,36 +29,36 @@ SettingsCentreWindow::~SettingsCentreWindow() {
 }
 
 bool SettingsCentreWindow::Create() {
-  if (!SkinnedWindow::Create(page_, text::kCentreCaption, L"centre")) return false;
+  if (!SkinnedWindow::Create(page_, text::kCentreCaption, u"centre")) return false;
   struct Pictures {
     Button button;
-    const wchar_t* normal;
-    const wchar_t* hot;
+    const char16_t* normal;
+    const char16_t* hot;
   };
   static constexpr std::array<Pictures, 19> kPictures = {{
-      {Button::BK, L"BK", L"BK2"},
-      {Button::LeftPersonal, L"Page0", L"Page1"},
-      {Button::LeftPractical, L"Page2", L"Page3"},
-      {Button::SK1, L"SK1", L""},
-      {Button::userimg, L"userimg", L""},
-      {Button::imgchoose, L"imgchoose", L""},
-      {Button::RED, L"", L""},  // painted: plain colour squares
-      {Button::GREEN, L"", L""},
-      {Button::BLACK, L"", L""},
-      {Button::SkinCentre, L"Label1", L"SkinCentre"},
-      {Button::Color1, L"Color1", L""},
-      {Button::txtfont, L"txtfont", L""},
-      {Button::Color2, L"Color2", L""},
-      {Button::ST1, L"ST1", L""},
-      {Button::ST2, L"ST2", L""},
-      {Button::ST3, L"ST3", L""},
-      {Button::OK, L"OK", L"OK2"},
-      {Button::CANCEL, L"CANCEL", L"CANCEL2"},
-      {Button::CBack, L"CBack", L"CBack2"},
+      {Button::BK, u"BK", u"BK2"},
+      {Button::LeftPersonal, u"Page0", u"Page1"},
+      {Button::LeftPractical, u"Page2", u"Page3"},
+      {Button::SK1, u"SK1", u""},
+      {Button::userimg, u"userimg", u""},
+      {Button::imgchoose, u"imgchoose", u""},
+      {Button::RED, u"", u""},  // painted: plain colour squares
+      {Button::GREEN, u"", u""},
+      {Button::BLACK, u"", u""},
+      {Button::SkinCentre, u"Label1", u"SkinCentre"},
+      {Button::Color1, u"Color1", u""},
+      {Button::txtfont, u"txtfont", u""},
+      {Button::Color2, u"Color2", u""},
+      {Button::ST1, u"ST1", u""},
+      {Button::ST2, u"ST2", u""},
+      {Button::ST3, u"ST3", u""},
+      {Button::OK, u"OK", u"OK2"},
+      {Button::CANCEL, u"CANCEL", u"CANCEL2"},
+      {Button::CBack, u"CBack", u"CBack2"},
   }};
   for (const Pictures& p : kPictures) layer().SetPictures(page_.button(p.button), p.normal, p.hot);
-  layer().SetAreaPicture(page_.yulan(), L"yulan");
-  tick_ = Picture::Load(L"CHK");
+  layer().SetAreaPicture(page_.yulan(), u"yulan");
+  tick_ = Picture::Load(u"CHK");
   page_.Load();
   return true;
 }
@@ -139,7 +139,7 @@ std::optional<std::u16string> SettingsCentreWindow::PickPicture(std::u16string_v
 }
 
 bool SettingsCentreWindow::LoadUserPicture(std::u16string_view path) {
-  std::optional<Picture> picture = Picture::LoadFile(ToWide(path));
+  std::optional<Picture> picture = Picture::LoadFile(path);
   if (!picture) return false;
   user_picture_ = std::move(picture);
   SkinnedWindow::PicturesChanged();

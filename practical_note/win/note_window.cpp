@@ -10,6 +10,7 @@
 #include "common/win/start_trace.h"
 #include "common/win/view_helpers.h"
 #include "common/win/wide.h"
+#include "common/win/window_text.h"
 #include "practical_note/texts.h"
 
 namespace norvella::practical_note::win {
@@ -46,10 +47,10 @@ NoteWindow::NoteWindow(NoteServices services, Toast& toast)
 
 bool NoteWindow::Create() {
   if (!RegisterOnce({kClassName, CS_DBLCLKS})) return false;
-  for (int i = 0; i < Strip::kMarkCount; ++i) buttons_.SetAreaPicture(i, ToWide(kMarkPicture));
+  for (int i = 0; i < Strip::kMarkCount; ++i) buttons_.SetAreaPicture(i, kMarkPicture);
   requested_bounds_ = {0, 0, kNoteDesignSize.width, kNoteDesignSize.height};
   const RECT design = norvella::win::ToPixelRect(requested_bounds_);
-  if (!WindowBase::Create(kClassName, ToWide(text::kNoteTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN,
+  if (!WindowBase::Create(kClassName, text::kNoteTitle, WS_POPUP | WS_CLIPCHILDREN,
                           WS_EX_TOOLWINDOW, design, nullptr))
     return false;
   const TwipRect box = model_.text_box();
@@ -71,8 +72,7 @@ bool NoteWindow::Create() {
   norvella::win::StartMark("tool tips created");
   for (int i = 0; i < kButtonCount; ++i) {
     const auto button = static_cast<Button>(i);
-    buttons_.SetPictures(Id(button), ToWide(PictureName(button, false)),
-                         ToWide(PictureName(button, true)));
+    buttons_.SetPictures(Id(button), PictureName(button, false), PictureName(button, true));
   }
   norvella::win::StartMark("strip pictures decoded");
   return true;
@@ -142,7 +142,7 @@ int NoteWindow::TextLength() const {
 }
 
 std::u16string NoteWindow::Text() const {
-  if (pending_text_) return norvella::win::FromWide(*pending_text_);
+  if (pending_text_) return *pending_text_;
   GETTEXTLENGTHEX length{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
   const auto units = static_cast<size_t>(
       ::SendMessageW(text_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
@@ -158,15 +158,15 @@ std::u16string NoteWindow::Text() const {
 }
 
 void NoteWindow::SetText(std::u16string_view text) {
-  const std::wstring wide = ToWide(text);
   if (!::IsWindowVisible(hwnd())) {
     // Before the note is first shown the text waits: laying out a long text in the rich-text
     // box and then re-laying it out for each font, colour and size change of the start sequence
     // would cost more than all the rest of the start.
-    pending_text_ = wide;
+    pending_text_ = std::u16string(text);
     return;
   }
   pending_text_.reset();
+  const std::wstring wide = ToWide(text);
   SETTEXTEX set{ST_DEFAULT, 1200};
   ::SendMessageW(text_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
                  reinterpret_cast<LPARAM>(wide.c_str()));
@@ -175,7 +175,7 @@ void NoteWindow::SetText(std::u16string_view text) {
 void NoteWindow::AppendText(std::u16string_view text) {
   if (text.empty()) return;
   if (pending_text_) {
-    *pending_text_ += ToWide(text);
+    *pending_text_ += text;
     return;
   }
   PlaceCaretAtEnd();
@@ -234,7 +234,7 @@ void NoteWindow::SetTextFont(const NoteFont& font) {
   format.bCharSet = DEFAULT_CHARSET;
   format.dwEffects = (font.bold ? CFE_BOLD : 0) | (font.italic ? CFE_ITALIC : 0) |
                      (font.underline ? CFE_UNDERLINE : 0);
-  ::lstrcpynW(format.szFaceName, ToWide(font.face).c_str(), LF_FACESIZE);
+  norvella::win::CopyFaceName(format.szFaceName, font.face);
   ::SendMessageW(text_, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   ::SendMessageW(text_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
@@ -252,7 +252,7 @@ void NoteWindow::CreateEditMenu() {
   menu_bar_.reset(::CreateMenu());
   edit_menu_ = ::CreatePopupMenu();
   const auto item = [this](UINT id, std::u16string_view caption) {
-    ::AppendMenuW(edit_menu_, MF_STRING, id, ToWide(caption).c_str());
+    norvella::win::AppendMenuText(edit_menu_, MF_STRING, id, caption);
   };
   const auto separator = [this](UINT id) { ::AppendMenuW(edit_menu_, MF_SEPARATOR, id, nullptr); };
   item(kCmdPaste, text::kMenuPaste);
@@ -267,8 +267,8 @@ void NoteWindow::CreateEditMenu() {
   separator(309);
   item(kCmdExit, text::kMenuExit);
   // The menu bar only holds the popup; it is never attached to the window.
-  ::AppendMenuW(menu_bar_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit_menu_),
-                ToWide(text::kMenuTitle).c_str());
+  norvella::win::AppendMenuText(menu_bar_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit_menu_),
+                                text::kMenuTitle);
 }
 
 void NoteWindow::ShowEditMenu() {
@@ -279,8 +279,8 @@ void NoteWindow::ShowEditMenu() {
 
 void NoteWindow::ShowMessage(std::u16string_view text, std::u16string_view caption) {
   // Owned by the note, which it disables meanwhile: the note may be invisible by now.
-  ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(caption).c_str(),
-                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+  norvella::win::ShowMessageBox(hwnd(), text, caption,
+                                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void NoteWindow::StartTimer(NoteTimer timer) { StartWindowTimer(TimerId(timer)); }

@@ -62,7 +62,7 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
   PracticalNote model_;
   HWND text_ = nullptr;  // child window, destroyed with the note
   norvella::win::ImageButtonLayer buttons_;   // the strip's pairs and on-marks, their tool tips
-  std::optional<std::wstring> pending_text_;  // set before the note is first shown
+  std::optional<std::u16string> pending_text_;  // set before the note is first shown
   TwipRect requested_bounds_;  // what the model last set, to read it back without pixel rounding
   Colour back_colour_ = kNoteBackColour;
   norvella::win::UniqueMenu menu_bar_;  // owns the popup edit menu

@@ -4,7 +4,7 @@
 
 #include "common/win/dpi.h"
 #include "common/win/view_helpers.h"
-#include "common/win/wide.h"
+#include "common/win/window_text.h"
 #include "practical_note/texts.h"
 
 namespace norvella::practical_note::win {
@@ -17,17 +17,6 @@ constexpr wchar_t kClassName[] = L"NorvellaB.Toast";
 constexpr wchar_t kLabelClassName[] = L"NorvellaB.Label";
 constexpr UINT kFirstShown = WM_APP + 1;
 constexpr int kMessageTop = 30;  // twips
-
-// "微软雅黑" 10.5 pt.
-HFONT CreateMessageFont() {
-  LOGFONTW lf{};
-  lf.lfHeight = norvella::win::FontHeight(10.5);
-  lf.lfWeight = FW_NORMAL;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lf.lfQuality = CLEARTYPE_QUALITY;
-  ::lstrcpynW(lf.lfFaceName, L"微软雅黑", LF_FACESIZE);
-  return ::CreateFontIndirectW(&lf);
-}
 
 // The label `msg`, drawn as a static text control draws itself: its parent's WM_CTLCOLORSTATIC
 // gives the colours and the background brush. A static control would bring the common controls'
@@ -59,9 +48,7 @@ LRESULT CALLBACK LabelProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
           ::GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
           reinterpret_cast<LPARAM>(hwnd)));
       if (brush) ::FillRect(dc, &r, brush);
-      std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
-      const int length = ::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
-      ::DrawTextW(dc, text.c_str(), length, &r,
+      norvella::win::DrawTextIn(dc, norvella::win::WindowText(hwnd), &r,
                   DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
       return 0;
     }
@@ -79,10 +66,11 @@ ToastWindow::ToastWindow(const Screen& screen, std::function<void()> on_first_sh
 
 bool ToastWindow::Create() {
   if (!RegisterOnce({kClassName}) || !norvella::win::RegisterClassOnce(kLabelClassName, LabelProcedure)) return false;
-  font_.reset(CreateMessageFont());
-  icon_ = norvella::win::Picture::Load(L"toast");
+  font_ = norvella::win::CreatePointFont(
+      {.face = u"微软雅黑", .points = 10.5, .quality = CLEARTYPE_QUALITY});
+  icon_ = norvella::win::Picture::Load(u"toast");
   const RECT design{0, 0, ToPixels(Toast::kDesignSize.width), ToPixels(Toast::kDesignSize.height)};
-  if (!WindowBase::Create(kClassName, norvella::win::ToWide(text::kToastTitle).c_str(),
+  if (!WindowBase::Create(kClassName, text::kToastTitle,
                           WS_POPUP | WS_CLIPCHILDREN,
                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, design, nullptr))
     return false;
@@ -125,7 +113,7 @@ void ToastWindow::Hide() { ::ShowWindow(hwnd(), SW_HIDE); }
 
 void ToastWindow::SetMessage(std::u16string_view text) {
   const SIZE size = norvella::win::TextExtent(font_.get(), text);
-  ::SetWindowTextW(msg_, norvella::win::ToWide(text).c_str());
+  norvella::win::SetWindowTextTo(msg_, text);
   ::SetWindowPos(msg_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(hwnd(), nullptr, FALSE);
 }

@@ -1,7 +1,6 @@
 // Scrivlet: the suite's batch text tool. One window; closing it ends the program.
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstdint>
 
@@ -30,8 +29,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
   norvella::win::StartMark("common controls");
-  const HRESULT com = ::CoInitialize(nullptr);
-  norvella::win::StartMark("COM");
 
   norvella::win::Win32FileSystem files;
   norvella::win::Win32NarrowCodec codec;
@@ -54,6 +51,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       exit_code = norvella::win::RunMessageLoop(window.LoopHooks());
     }
   }
-  if (SUCCEEDED(com)) ::CoUninitialize();
   return exit_code;
 }

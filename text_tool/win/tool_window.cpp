@@ -9,16 +9,14 @@
 #include "common/win/dpi.h"
 #include "common/win/library.h"
 #include "common/win/start_trace.h"
-#include "common/win/wide.h"
+#include "common/win/view_helpers.h"
 #include "common/win/window_text.h"
 #include "text_tool/texts.h"
 
 namespace norvella::text_tool::win {
 namespace {
 
-using norvella::win::FromWide;
 using norvella::win::ToPixels;
-using norvella::win::ToWide;
 using norvella::win::WindowText;
 
 constexpr wchar_t kClassName[] = L"Scrivlet.Form1";
@@ -59,7 +57,7 @@ bool ToolWindow::Create() {
                                                     ::GetSystemMetrics(SM_CYSMICON), 0)));
   hand_.reset(static_cast<HCURSOR>(
       ::LoadImageW(instance, L"CUR_HAND", IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
-  command_picture_ = norvella::win::Picture::Load(L"command1");
+  command_picture_ = norvella::win::Picture::Load(u"command1");
   norvella::win::StartMark("icons, cursor and picture loaded");
   if (!RegisterOnce({kClassName, CS_DBLCLKS, nullptr, icon_.get(), small_icon_.get()})) return false;
 
@@ -72,7 +70,7 @@ bool ToolWindow::Create() {
   ::AdjustWindowRectEx(&outer, style, TRUE, ex_style);
   const RECT bounds{0, 0, outer.right - outer.left, outer.bottom - outer.top};
   requested_size_ = {norvella::win::ToTwips(bounds.right), norvella::win::ToTwips(bounds.bottom)};
-  if (!WindowBase::Create(kClassName, ToWide(text::kCaption).c_str(), style, ex_style, bounds, nullptr))
+  if (!WindowBase::Create(kClassName, text::kCaption, style, ex_style, bounds, nullptr))
     return false;
   ::SetMenu(hwnd(), menu_);
   norvella::win::StartMark("window and menus created");
@@ -101,14 +99,14 @@ bool ToolWindow::Create() {
 void ToolWindow::CreateMenus() {
   const auto popup = [this](std::u16string_view caption) {
     const HMENU sub = ::CreatePopupMenu();
-    ::AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), ToWide(caption).c_str());
+    norvella::win::AppendMenuText(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), caption);
     return sub;
   };
   const auto item = [](HMENU menu, Command c, std::u16string_view caption,
                        std::u16string_view keys = {}, UINT flags = 0) {
     std::u16string text(caption);
     if (!keys.empty()) text.append(u"\t").append(keys);
-    ::AppendMenuW(menu, MF_STRING | flags, CommandId(c), ToWide(text).c_str());
+    norvella::win::AppendMenuText(menu, MF_STRING | flags, CommandId(c), text);
   };
   const HMENU file = popup(text::kMenuFile);
   item(file, Command::Clean, text::kMenuClean);
@@ -330,10 +328,10 @@ void ToolWindow::SelectWholeEditor() {
 }
 
 void ToolWindow::SetEditorFont(const EditorFont& font) {
-  norvella::win::UniqueFont created(::CreateFontW(
-      norvella::win::FontHeight(font.points), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, font.strikeout,
-      static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-      DEFAULT_PITCH, ToWide(font.face).c_str()));
+  norvella::win::UniqueFont created = norvella::win::CreatePointFont(
+      {.face = font.face, .points = font.points, .bold = font.bold, .italic = font.italic,
+       .underline = font.underline, .strikeout = font.strikeout,
+       .charset = static_cast<BYTE>(font.charset)});
   if (!created) return;
   ::SendMessageW(Handle(Ctl::Editor), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
   editor_font_ = std::move(created);  // the previous font is released after the editor let go of it
@@ -358,7 +356,7 @@ void ToolWindow::SetMenuChecked(Command command, bool checked) {
 
 std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour colour) {
   LOGFONTW logical{};
-  ::lstrcpynW(logical.lfFaceName, ToWide(font.face).c_str(), LF_FACESIZE);
+  norvella::win::CopyFaceName(logical.lfFaceName, font.face);
   logical.lfItalic = font.italic;
   logical.lfStrikeOut = font.strikeout;
   logical.lfUnderline = font.underline;
@@ -379,7 +377,7 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
       L"comdlg32.dll", "ChooseFontW");
   if (!choose_font || !choose_font(&dialog)) return std::nullopt;
   FontChoice choice;
-  choice.font.face = FromWide(logical.lfFaceName);
+  choice.font.face = norvella::win::FaceName(logical.lfFaceName);
   choice.font.italic = logical.lfItalic != 0;
   choice.font.strikeout = logical.lfStrikeOut != 0;
   choice.font.underline = logical.lfUnderline != 0;
@@ -392,11 +390,11 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
 }
 
 bool ToolWindow::AskOkCancel(std::u16string_view title, std::u16string_view text) {
-  return ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(title).c_str(), MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+  return norvella::win::ShowMessageBox(hwnd(), text, title, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
 }
 
 void ToolWindow::ShowInformation(std::u16string_view title, std::u16string_view text) {
-  ::MessageBoxW(hwnd(), ToWide(text).c_str(), ToWide(title).c_str(), MB_OK | MB_ICONINFORMATION);
+  norvella::win::ShowMessageBox(hwnd(), text, title, MB_OK | MB_ICONINFORMATION);
 }
 
 void ToolWindow::StartTimer() { StartWindowTimer(kTimerId); }

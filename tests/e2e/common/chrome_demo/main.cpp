@@ -16,6 +16,7 @@
 #include "common/win/dpi.h"
 #include "common/win/handles.h"
 #include "common/win/message_loop.h"
+#include "common/win/view_helpers.h"
 #include "common/win/skinned_window.h"
 #include "common/win/wide.h"
 #include "common/win/window_base.h"
@@ -128,9 +129,8 @@ class DemoWindow final : public SkinnedWindow {
     win::UniqueBrush border(::CreateSolidBrush(RGB(140, 155, 176)));
     ::FillRect(dc, &panel, white.get());
     ::FrameRect(dc, &panel, border.get());
-    win::UniqueFont font(::CreateFontW(-win::ToPixels(270), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                       CLEARTYPE_QUALITY, DEFAULT_PITCH, L"微软雅黑"));
+    win::UniqueFont font = win::CreatePointFont(
+        {.face = u"微软雅黑", .points = 13.5, .quality = CLEARTYPE_QUALITY});
     win::SelectedObject selected(dc, font.get());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(29, 53, 87));
@@ -152,7 +152,7 @@ class BelowWindow final : public win::WindowBase {
     constexpr wchar_t kClass[] = L"ChromeDemo.Below";
     if (!RegisterOnce({kClass})) return false;
     const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    return WindowBase::Create(kClass, kBelowCaption, WS_POPUP, WS_EX_NOACTIVATE, screen, nullptr);
+    return WindowBase::Create(kClass, win::FromWide(kBelowCaption), WS_POPUP, WS_EX_NOACTIVATE, screen, nullptr);
   }
 
  private:
@@ -190,9 +190,8 @@ class BelowWindow final : public win::WindowBase {
     win::UniqueBrush stripe(::CreateHatchBrush(HS_BDIAGONAL, RGB(196, 172, 120)));
     ::SetBkMode(dc, TRANSPARENT);
     ::FillRect(dc, &r, stripe.get());
-    win::UniqueFont font(::CreateFontW(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                       DEFAULT_PITCH, L"微软雅黑"));
+    win::UniqueFont font = win::CreatePointFont(
+        {.face = u"微软雅黑", .points = 12, .bold = true, .quality = CLEARTYPE_QUALITY});
     win::SelectedObject selected(dc, font.get());
     ::SetTextColor(dc, RGB(120, 86, 30));
     RECT text = r;
@@ -243,15 +242,15 @@ class DemoProgram {
     main_.Attach(main_page_);
     second_.Attach(second_page_);
     shape_.Attach(shape_page_);
-    if (!main_.Create(main_page_, win::FromWide(kMainCaption), L"demo_back") ||
-        !second_.Create(second_page_, win::FromWide(kSecondCaption), L"demo_back") ||
-        !shape_.Create(shape_page_, win::FromWide(kShapeCaption), L"shape_back"))
+    if (!main_.Create(main_page_, win::FromWide(kMainCaption), u"demo_back") ||
+        !second_.Create(second_page_, win::FromWide(kSecondCaption), u"demo_back") ||
+        !shape_.Create(shape_page_, win::FromWide(kShapeCaption), u"shape_back"))
       return false;
-    main_.layer().SetPictures(kHandButton, L"HandBtn", L"HandBtn2");
-    main_.layer().SetPictures(kArrowButton, L"ArrowBtn", L"ArrowBtn2");
-    main_.layer().SetPictures(kSwitchButton, L"Switch", L"Switch2");
-    main_.layer().SetPictures(kShapeButton, L"ShapeBtn", L"ShapeBtn2");
-    second_.layer().SetPictures(kBackButton, L"Back", L"Back2");
+    main_.layer().SetPictures(kHandButton, u"HandBtn", u"HandBtn2");
+    main_.layer().SetPictures(kArrowButton, u"ArrowBtn", u"ArrowBtn2");
+    main_.layer().SetPictures(kSwitchButton, u"Switch", u"Switch2");
+    main_.layer().SetPictures(kShapeButton, u"ShapeBtn", u"ShapeBtn2");
+    second_.layer().SetPictures(kBackButton, u"Back", u"Back2");
     for (DemoWindow* w : {&main_, &second_, &shape_}) w->PicturesChanged();
     main_.Show();
     return true;
