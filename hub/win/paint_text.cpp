@@ -11,7 +11,7 @@ namespace norvella::hub::win {
 using namespace norvella::win;
 
 void PaintLabel(HDC dc, std::u16string_view text, TwipPoint at, const LabelFont& font,
-                Colour colour, int width) {
+                Colour colour, int width, Shorten shorten) {
   UniqueFont handle(::CreateFontW(FontHeight(font.points), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
                                   font.italic, font.underline, font.strikeout,
                                   static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS,
@@ -25,7 +25,10 @@ void PaintLabel(HDC dc, std::u16string_view text, TwipPoint at, const LabelFont&
   r.right = width > 0 ? r.left + ToPixels(width) : r.left + 4000;
   r.bottom = r.top + 400;
   ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r,
-              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | (width > 0 ? DT_END_ELLIPSIS : 0));
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX |
+                  (width <= 0                          ? 0
+                   : shorten == Shorten::PathMiddle ? DT_PATH_ELLIPSIS
+                                                       : DT_END_ELLIPSIS));
 }
 
 }  // namespace norvella::hub::win

@@ -20,8 +20,10 @@ struct LabelFont {
   int charset = DEFAULT_CHARSET;
 };
 
-// Draws `text` with its top-left corner at `at`, on one line, clipped to `width` twips when given.
+// Draws `text` with its top-left corner at `at`, on one line. Given a `width` in twips, a longer
+// text ends in an ellipsis, or for a path loses its middle, so that its file name shows.
+enum class Shorten { End, PathMiddle };
 void PaintLabel(HDC dc, std::u16string_view text, TwipPoint at, const LabelFont& font,
-                Colour colour, int width = 0);
+                Colour colour, int width = 0, Shorten shorten = Shorten::End);
 
 }  // namespace norvella::hub::win

@@ -68,7 +68,8 @@ void SettingsCentreWindow::PaintPage(HDC dc) const {
   if (page_.personal()) {
     PaintLabel(dc, page_.skin_label(), {2760, 1080}, label, kBlack);
     PaintLabel(dc, text::kUserSkinLabel, {2760, 3120}, label, kBlack);
-    PaintLabel(dc, page_.picked_path(), {4800, 3150}, {.points = 10.5}, kBlack, 4635);
+    PaintLabel(dc, page_.picked_path(), {4800, 3150}, {.points = 10.5}, kBlack, 4635,
+               Shorten::PathMiddle);
     PaintLabel(dc, page_.title_label(), {2760, 3600}, label, kBlack);
     const std::array<std::pair<Button, Colour>, 3> swatches = {{
         {Button::RED, Colour::FromRgb(255, 0, 0)},

@@ -37,6 +37,7 @@ constexpr TwipPoint kStyle3{7320 + 180, 3720 + 180};
 constexpr TwipPoint kCentreOk{7200 + 840, 4920 + 360};
 constexpr TwipPoint kGlobalOk{8280 + 840, 4080 + 360};
 constexpr TwipPoint kCleaner{8280 + 840, 3120 + 360};
+constexpr TwipPoint kPickPicture{4320 + 180, 3120 + 180};
 
 // The pixels of a screen rectangle, to compare two looks of a window.
 std::vector<COLORREF> Capture(const RECT& r) {
@@ -274,6 +275,51 @@ TEST_F(HubTest, SettingsCentreOkWritesBothSectionsAndTheNoteShowsThem) {
     return toast && !::IsWindowVisible(toast);
   }, 3000ms);
   Screenshot("hub_practical_note_with_style");
+}
+
+// A picture whose path holds a letter outside the narrow code page (Ő is not in GBK) is picked
+// through the wide open-file dialog and copied beside the hub as its user skin.
+TEST_F(HubTest, PictureWithALetterOutsideTheCodePageBecomesTheUserSkin) {
+  const std::wstring picture = ScratchFolder("hub") + L"Ő 皮肤.png";
+  const std::string bytes = "\x89PNG\r\n\x1a\n not decoded: a PNG keeps the thumbnail as it was";
+  {
+    win::UniqueFile f(::CreateFileW(picture.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(f);
+    DWORD written = 0;
+    ::WriteFile(f.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  }
+  const std::wstring skin = *folder_ + L"\\UserSkin";
+  ::DeleteFileW(skin.c_str());
+  const HWND centre = Open(kSettingsTile, kCentre);
+  ASSERT_NE(centre, nullptr);
+  ClickOn(centre, kPickPicture);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowOf(hub_.pid(), L"选择图片")) != nullptr; }));
+  // The file name box of the system's dialog (cmb13, or edt1 in the old style).
+  HWND name = FindDescendant(dialog, 0x47C);
+  if (!name) name = FindDescendant(dialog, 0x480);
+  ASSERT_NE(name, nullptr);
+  ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(picture.c_str()));
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
+  ClickOn(centre, {1100, 5600});
+  Screenshot("hub_settings_centre_png_picked");
+  ClickOn(centre, kCentreOk);
+  ASSERT_TRUE(WaitUntil([] { return StoredB(u"UnderLine") == u"0"; }));
+  EXPECT_EQ(Store().ReadSetting(u"NorvellaA", u"Skin", u"<missing>"), u"2");
+  EXPECT_EQ(Store().ReadSetting(u"NorvellaA", u"UserImage", u"<missing>"), win::FromWide(skin));
+  std::string copied(bytes.size() + 8, '\0');
+  {
+    win::UniqueFile f(::CreateFileW(skin.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(f) << "no UserSkin beside the hub";
+    DWORD read = 0;
+    ::ReadFile(f.get(), copied.data(), static_cast<DWORD>(copied.size()), &read, nullptr);
+    copied.resize(read);
+  }
+  EXPECT_EQ(copied, bytes);
 }
 
 TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem) {
