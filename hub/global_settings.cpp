@@ -32,16 +32,25 @@ constexpr ControlFont kBoxFont{};  // "微软雅黑" 9 points
 constexpr Colour kBlack = Colour::FromRgb(0, 0, 0);
 constexpr Colour kWhite = Colour::FromRgb(255, 255, 255);
 
+// A record of the page: black on white in the suite's font, directly on the window.
+constexpr ControlRecord Record(ControlIndex id, ControlKind kind, TwipRect rect,
+                               std::u16string_view caption, ControlStyle style) {
+  ControlRecord r;
+  r.id = id;
+  r.kind = kind;
+  r.rect = rect;
+  r.caption = caption;
+  r.font = kBoxFont;
+  r.colour = kBlack;
+  r.background = kWhite;
+  r.style = style;
+  return r;
+}
+
 constexpr ControlRecord Check(Box box, std::u16string_view caption, int left, int top, int width,
                               bool ticked) {
-  return {.id = box,
-          .kind = ControlKind::CheckBox,
-          .rect = {left, top, width, kBoxHeight},
-          .caption = caption,
-          .font = kBoxFont,
-          .colour = kBlack,
-          .background = kWhite,
-          .style = ticked ? ControlStyle::Checked : ControlStyle::None};
+  return Record(box, ControlKind::CheckBox, {left, top, width, kBoxHeight}, caption,
+                ticked ? ControlStyle::Checked : ControlStyle::None);
 }
 
 // As designed: the remember, on-top and edge boxes ticked, the rest clear; `Text1` disabled.
@@ -57,13 +66,8 @@ constexpr std::array<ControlRecord, kBoxes + 1> kControls = {{
     Check(Box::Check7, u"记忆便利贴位置", 3120, 5160, 2040, true),
     Check(Box::Check12, u"自动吸附桌面边缘", 5280, 5160, 2040, true),
     Check(Box::Check8, u"记忆便利贴中的文字", 3120, 5520, 2040, true),
-    {.id = ControlIndex::At(kQuickSaveBox),
-     .kind = ControlKind::TextBox,
-     .rect = {3120, 3960, 4095, 270},
-     .font = kBoxFont,
-     .colour = kBlack,
-     .background = kWhite,
-     .style = ControlStyle::Borderless | ControlStyle::Disabled},
+    Record(ControlIndex::At(kQuickSaveBox), ControlKind::TextBox, {3120, 3960, 4095, 270}, u"",
+           ControlStyle::Borderless | ControlStyle::Disabled),
 }};
 static_assert(IsWellFormed(kControls));
 
