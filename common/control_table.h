@@ -87,6 +87,7 @@ struct ControlFont {
   std::u16string_view face = u"微软雅黑";
   double points = 9;
   bool underline = false;
+  bool bold = false;
   friend constexpr bool operator==(const ControlFont&, const ControlFont&) = default;
 };
 

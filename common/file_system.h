@@ -18,6 +18,13 @@ class FileSystem {
   virtual bool CanWriteIn(std::u16string_view folder) const = 0;
   // Creates the folder and any missing folders above it; true when it exists afterwards.
   virtual bool MakeFolders(std::u16string_view folder) = 0;
+  // Whether a file or folder of that path exists.
+  virtual bool Exists(std::u16string_view path) const = 0;
+  enum class CreateResult { Created, Taken, Failed };
+  // Creates the file with `bytes` only when no file of that name exists: written beside it first
+  // and given the name only when complete, so nobody ever sees it half written, and a name
+  // another program took meanwhile is never replaced (Taken).
+  virtual CreateResult CreateNewFile(std::u16string_view path, std::string_view bytes) = 0;
 };
 
 }  // namespace norvella

@@ -20,6 +20,11 @@ bool WriteUserTextFile(FileSystem& files, const NarrowCodec& codec, std::u16stri
   return files.WriteFileAtomically(path, EncodeUserText(text, codec).bytes);
 }
 
+FileSystem::CreateResult CreateUserTextFile(FileSystem& files, const NarrowCodec& codec,
+                                            std::u16string_view path, std::u16string_view text) {
+  return files.CreateNewFile(path, EncodeUserText(text, codec).bytes);
+}
+
 std::u16string DecodeUserText(std::string_view bytes, const NarrowCodec& codec) {
   if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
     return Utf8ToUtf16(bytes.substr(kUtf8ByteOrderMark.size()));

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_system.h"
+
 namespace norvella {
 
-class FileSystem;
 class NarrowCodec;
 
 struct EncodedText {
@@ -23,6 +24,11 @@ EncodedText EncodeUserText(std::u16string_view text, const NarrowCodec& codec);
 // Encodes and writes `text` atomically; false when the file could not be written.
 bool WriteUserTextFile(FileSystem& files, const NarrowCodec& codec, std::u16string_view path,
                        std::u16string_view text);
+
+// Encodes and writes `text` as a new file, only when no file of that name exists (see
+// FileSystem::CreateNewFile).
+FileSystem::CreateResult CreateUserTextFile(FileSystem& files, const NarrowCodec& codec,
+                                            std::u16string_view path, std::u16string_view text);
 
 // Reads a file written by WriteUserTextFile (or by anyone, in either encoding) back as text.
 std::u16string DecodeUserText(std::string_view bytes, const NarrowCodec& codec);

@@ -116,7 +116,7 @@ void GlobalSettings::Load() {
   quick_save_ = services_.desktop.Path();
   for (const RunBox& run : kRunBoxes) {
     const std::optional<std::u16string> data = services_.startup.Read(run.value);
-    boxes_[static_cast<size_t>(run.box)] = data && RunValueNames(*data, RunTarget(run.value));
+    boxes_[static_cast<size_t>(run.box)] = data && RunCommandStarts(*data, RunTarget(run.value));
   }
   const PersonalNoteSettings personal = ReadPersonalNoteSettings(services_.store);
   const PracticalNoteSettings practical = ReadPracticalNoteSettings(services_.store, {});
@@ -172,9 +172,9 @@ void GlobalSettings::Save() {
     const std::u16string target = RunTarget(run.value);
     bool done = true;
     if (ticked(run.box)) {
-      done = services_.startup.Write(run.value, RunValueData(target));
+      done = services_.startup.Write(run.value, RunCommandFor(target));
     } else if (const std::optional<std::u16string> data = services_.startup.Read(run.value);
-               data && RunValueNames(*data, target)) {
+               data && RunCommandStarts(*data, target)) {
       // Only this installation's value goes; another installation's stays as it is.
       done = services_.startup.Remove(run.value);
     }

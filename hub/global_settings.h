@@ -46,7 +46,7 @@ class GlobalSettingsView : public ChromeView {
 
 struct GlobalSettingsServices {
   SettingsStore& store;
-  StartupValues& startup;
+  RunValues& startup;
   FolderDialog& folders;
   const DesktopFolder& desktop;
   HubHost& host;

@@ -259,7 +259,7 @@ bool ControlSet::Make(int index) {
 HFONT ControlSet::FontFor(const ControlFont& font) {
   for (const auto& [known, made] : fonts_)
     if (known == font) return made.get();
-  UniqueFont made = CreatePointFont({.face = font.face, .points = font.points,
+  UniqueFont made = CreatePointFont({.face = font.face, .points = font.points, .bold = font.bold,
                                      .underline = font.underline, .charset = GB2312_CHARSET});
   const HFONT handle = made.get();
   fonts_.emplace_back(font, std::move(made));

@@ -87,10 +87,14 @@ void SkinnedWindow::Paint(HDC dc) const {
   PaintBuffered(hwnd(), dc, [this](HDC canvas, const RECT& client) {
     UniqueBrush key(::CreateSolidBrush(chrome_->design().key.bgr));
     ::FillRect(canvas, &client, key.get());
-    if (background_) background_->DrawExact(canvas, client);
+    PaintBackground(canvas, client);
     layer_->Paint(canvas);
     PaintPage(canvas);
   });
+}
+
+void SkinnedWindow::PaintBackground(HDC dc, const RECT& client) const {
+  if (background_) background_->DrawExact(dc, client);
 }
 
 void SkinnedWindow::OnPointerMessage(const PointerMessage& m, UINT message, WPARAM wparam,

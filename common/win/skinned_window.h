@@ -43,6 +43,9 @@ class SkinnedWindow : public WindowBase, public ChromeView {
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // Draws the background under the buttons; by default the background picture, stretched to the
+  // client area. A window that shows another picture there draws it here.
+  virtual void PaintBackground(HDC dc, const RECT& client) const;
   // Draws over the background and the buttons: the page's labels and texts.
   virtual void PaintPage(HDC) const {}
 

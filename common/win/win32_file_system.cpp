@@ -86,4 +86,32 @@ bool Win32FileSystem::MakeFolders(std::u16string_view folder) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool Win32FileSystem::Exists(std::u16string_view path) const {
+  return ::GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+FileSystem::CreateResult Win32FileSystem::CreateNewFile(std::u16string_view path,
+                                                        std::string_view bytes) {
+  const std::wstring target = ToWide(path);
+  const std::wstring temporary =
+      target + L".~" + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
+  {
+    UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return CreateResult::Failed;
+    if (!WriteAll(file.get(), bytes) || !::FlushFileBuffers(file.get())) {
+      file.reset();
+      ::DeleteFileW(temporary.c_str());
+      return CreateResult::Failed;
+    }
+  }
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+  if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+    return CreateResult::Created;
+  const DWORD error = ::GetLastError();
+  ::DeleteFileW(temporary.c_str());
+  return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? CreateResult::Taken
+                                                                     : CreateResult::Failed;
+}
+
 }  // namespace norvella::win

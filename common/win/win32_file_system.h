@@ -9,6 +9,8 @@ class Win32FileSystem final : public FileSystem {
   bool WriteFileAtomically(std::u16string_view path, std::string_view bytes) override;
   bool CanWriteIn(std::u16string_view folder) const override;
   bool MakeFolders(std::u16string_view folder) override;
+  bool Exists(std::u16string_view path) const override;
+  CreateResult CreateNewFile(std::u16string_view path, std::string_view bytes) override;
 };
 
 }  // namespace norvella::win

@@ -8,7 +8,7 @@
 #include "common/win/folder_dialog.h"
 #include "common/win/message_loop.h"
 #include "common/win/registry_settings_store.h"
-#include "common/win/registry_startup_values.h"
+#include "common/win/win32_run_values.h"
 #include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
 #include "common/win/win32_services.h"
@@ -78,7 +78,7 @@ class HubProgram final : public HubHost {
 
  private:
   norvella::win::RegistrySettingsStore store_;
-  norvella::win::RegistryStartupValues startup_;
+  norvella::win::Win32RunValues startup_;
   norvella::win::Win32ProcessStarter starter_;
   norvella::win::Win32Shell shell_;
   norvella::win::Win32FolderDialog folder_dialog_;

@@ -1,6 +1,6 @@
-// Start-up, memory and idle cost of NorvellaB, Scrivlet and NVGuide under Wine, each beside its
-// yardstick in the same run: a bare layered Win32 window for the note and the hub, Wine's own
-// Notepad for Scrivlet.
+// Start-up, memory and idle cost of NorvellaB, NorvellaA, Scrivlet and NVGuide under Wine, each
+// beside its yardstick in the same run: a bare layered Win32 window for the notes and the hub,
+// Wine's own Notepad for Scrivlet.
 //
 //   startup_bench [rounds] [idle seconds]
 //
@@ -472,6 +472,37 @@ std::wstring Dist(const wchar_t* file) {
   return path + L"\\" + file;
 }
 
+// A picture for NorvellaA's user skin: a 24-bit BMP of the note's size, shaded, so that the
+// note decodes it with GDI+ at each start as it does the user's picture.
+std::wstring UserSkinPicture(const std::wstring& folder) {
+  const std::wstring path = folder + L"\\UserSkin.bmp";
+  constexpr int kWidth = 240, kHeight = 280, kRow = kWidth * 3;
+  std::string bytes(54 + static_cast<size_t>(kRow) * kHeight, '\0');
+  const auto put32 = [&](size_t at, unsigned v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  bytes[0] = 'B', bytes[1] = 'M';
+  put32(2, static_cast<unsigned>(bytes.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, kWidth);
+  put32(22, kHeight);
+  bytes[26] = 1;
+  bytes[28] = 24;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t at = 54 + static_cast<size_t>(y) * kRow + static_cast<size_t>(x) * 3;
+      bytes[at] = static_cast<char>(150 + y / 4);
+      bytes[at + 1] = static_cast<char>(190 + x / 8);
+      bytes[at + 2] = static_cast<char>(230);
+    }
+  UniqueFile f(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  ::WriteFile(f.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  return path;
+}
+
 // Scrivlet in a folder of its own, with the settings file it writes at its first close.
 std::wstring ScrivletCopy(const std::wstring& folder) {
   ::CreateDirectoryW(folder.c_str(), nullptr);
@@ -516,6 +547,10 @@ int main(int argc, char** argv) {
     return text;
   }();
 
+  const std::u16string user_skin = [&] {
+    const std::wstring w = UserSkinPicture(work);
+    return std::u16string(w.begin(), w.end());
+  }();
   const std::vector<Program> programs = {
       {"bare layered window", bench_dir + L"\\bare_window.exe", L"", L"BareWindow", nullptr, false},
       {"bare layered window, one CJK line", bench_dir + L"\\bare_window.exe", L"cjk", L"BareWindow",
@@ -532,11 +567,23 @@ int main(int argc, char** argv) {
          store.WriteSetting(u"NorvellaB", u"Text", big_text);
        },
        true},
+      {"NorvellaA, empty store", Dist(L"NorvellaA.exe"), L"", L"NorvellaA",
+       [&] { store.RemoveAllSettings(); }, true},
+      {"NorvellaA, user skin", Dist(L"NorvellaA.exe"), L"", L"NorvellaA",
+       [&] {
+         store.RemoveAllSettings();
+         store.WriteSetting(u"NorvellaA", u"Skin", u"2");
+         store.WriteSetting(u"NorvellaA", u"UserImage", user_skin);
+       },
+       true},
       {"Scrivlet", ScrivletCopy(work + L"\\scrivlet"), L"", L"Scrivlet - Scrivlet", nullptr, true},
       {"NVGuide", Dist(L"NVGuide.exe"), L"", L"启动向导", nullptr, true},
       {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
-  enum { kBare, kBareCjk, kBareRichEdit, kBareSkinned, kNote, kNoteBig, kScrivlet, kHub, kNotepad };
+  enum {
+    kBare, kBareCjk, kBareRichEdit, kBareSkinned, kNote, kNoteBig, kPersonal, kPersonalSkin,
+    kScrivlet, kHub, kNotepad
+  };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
     return std::make_unique<Started>(p, trace);
@@ -584,6 +631,9 @@ int main(int argc, char** argv) {
   compare(kBareRichEdit, kBare, "");
   compare(kNote, kBareRichEdit, "");
   compare(kNoteBig, kBare, "");
+  compare(kPersonal, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
+  compare(kPersonal, kBareCjk, "");
+  compare(kPersonalSkin, kBare, "");
   compare(kScrivlet, kNotepad, "\n    (target: at most 1.50x)");
   compare(kHub, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
   compare(kHub, kBareSkinned, "");

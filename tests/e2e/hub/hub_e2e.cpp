@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/run_values.h"
-#include "common/win/registry_startup_values.h"
+#include "common/win/win32_run_values.h"
 #include "common/win/wide.h"
 #include "hub/win/global_settings_window.h"
 #include "tests/e2e/harness/harness.h"
@@ -147,7 +147,7 @@ class HubTest : public ::testing::Test {
   }
 
   static std::wstring* folder_;
-  win::RegistryStartupValues startup_;
+  win::Win32RunValues startup_;
   Program hub_;
   HWND launcher_ = nullptr;
 };
@@ -334,7 +334,7 @@ TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem)
   }
   ClickOn(global, kGlobalOk);
   EXPECT_TRUE(WaitUntil([] { return StoredB(u"AutoMove") == u"Yes"; }));
-  EXPECT_EQ(startup_.Read(u"NorvellaB"), RunValueData(InFolder(u"NorvellaB.exe")));
+  EXPECT_EQ(startup_.Read(u"NorvellaB"), RunCommandFor(InFolder(u"NorvellaB.exe")));
   std::u16string quoted_hub = InFolder(u"NVGuide.exe");  // the folder's path holds a blank
   quoted_hub.insert(0, 1, u'"');
   quoted_hub.push_back(u'"');
@@ -357,7 +357,7 @@ TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem)
                             key.put()),
             ERROR_SUCCESS)
       << "the store's key is still there";
-  EXPECT_EQ(startup_.Read(u"NorvellaB"), RunValueData(InFolder(u"NorvellaB.exe")));
+  EXPECT_EQ(startup_.Read(u"NorvellaB"), RunCommandFor(InFolder(u"NorvellaB.exe")));
   EXPECT_EQ(startup_.Read(u"NorvellaA"), u"D:\\旧版 Norvella\\NorvellaA.exe");
 }
 

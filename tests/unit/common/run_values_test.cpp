@@ -6,9 +6,9 @@ namespace norvella {
 namespace {
 
 TEST(RunValuesTest, DataIsQuotedOnlyWhenThePathHoldsABlank) {
-  EXPECT_EQ(RunValueData(u"C:\\Program Files\\Kelmora\\Norvella\\NorvellaA.exe"),
+  EXPECT_EQ(RunCommandFor(u"C:\\Program Files\\Kelmora\\Norvella\\NorvellaA.exe"),
             u"\"C:\\Program Files\\Kelmora\\Norvella\\NorvellaA.exe\"");
-  EXPECT_EQ(RunValueData(u"D:\\诺维\\NorvellaA.exe"), u"D:\\诺维\\NorvellaA.exe");
+  EXPECT_EQ(RunCommandFor(u"D:\\诺维\\NorvellaA.exe"), u"D:\\诺维\\NorvellaA.exe");
 }
 
 TEST(RunValuesTest, StoredDataNamesAProgramWhateverItsQuotesAndLetterCase) {
@@ -26,7 +26,7 @@ TEST(RunValuesTest, StoredDataNamesAProgramWhateverItsQuotesAndLetterCase) {
       {u"D:\\诺维\\NVGuide.exe", false},
       {u"", false},
   };
-  for (const Row& row : rows) EXPECT_EQ(RunValueNames(row.data, path), row.names);
+  for (const Row& row : rows) EXPECT_EQ(RunCommandStarts(row.data, path), row.names);
 }
 
 }  // namespace

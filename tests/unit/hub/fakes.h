@@ -17,6 +17,7 @@
 #include "hub/hub_host.h"
 #include "hub/picture_files.h"
 #include "hub/settings_centre.h"
+#include "tests/support/fake_run_values.h"
 #include "tests/support/memory_settings_store.h"
 
 namespace norvella::hub::testing {
@@ -120,29 +121,6 @@ class FakePictureFiles final : public PictureFiles {
   bool MakeFolders(std::u16string_view folder) override {
     if (!CanWriteIn(folder)) return false;
     made_folders.insert(std::u16string(folder));
-    return true;
-  }
-};
-
-// The Run values, with names matched as the registry does, and values that refuse writes.
-class MemoryStartupValues final : public StartupValues {
- public:
-  std::map<std::u16string, std::u16string> values;  // by upper-cased name
-  std::set<std::u16string> refusing;                // upper-cased names whose writes fail
-
-  std::optional<std::u16string> Read(std::u16string_view name) const override {
-    const auto it = values.find(ToAsciiUpper(name));
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-  }
-  bool Write(std::u16string_view name, std::u16string_view data) override {
-    if (refusing.count(ToAsciiUpper(name))) return false;
-    values[ToAsciiUpper(name)] = data;
-    return true;
-  }
-  bool Remove(std::u16string_view name) override {
-    if (refusing.count(ToAsciiUpper(name))) return false;
-    values.erase(ToAsciiUpper(name));
     return true;
   }
 };

@@ -17,7 +17,6 @@ using testing::FakeFolderDialog;
 using testing::FakeGlobalView;
 using testing::FakeHost;
 using testing::Middle;
-using testing::MemoryStartupValues;
 using Button = GlobalSettings::Button;
 
 constexpr char16_t kFolder[] = u"C:\\Program Files\\诺维 工具";
@@ -58,7 +57,7 @@ struct World {
   }
 
   FailingStore store;
-  MemoryStartupValues startup;
+  norvella::testing::FakeRunValues startup;
   FakeFolderDialog folders;
   FakeDesktop desktop;
   FakeHost host;
@@ -188,7 +187,7 @@ TEST(GlobalSettingsTest, QuickSaveBoxAndTheFolderChooser) {
 
 TEST(GlobalSettingsTest, FailedStepsAreReportedAndTheRestIsSaved) {
   World w;
-  w.startup.refusing = {u"NORVELLAB"};
+  w.startup.refusing = {u"NorvellaB"};
   w.store.failing = {u"NorvellaA/Front"};
   w.Open();
   w.page.SetTicked(Box::Check2, true);

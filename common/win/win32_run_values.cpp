@@ -1,4 +1,4 @@
-#include "common/win/registry_startup_values.h"
+#include "common/win/win32_run_values.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 namespace norvella::win {
 
-std::optional<std::u16string> RegistryStartupValues::Read(std::u16string_view name) const {
+std::optional<std::u16string> Win32RunValues::Read(std::u16string_view name) const {
   UniqueKey key;
   if (::RegOpenKeyExW(HKEY_CURRENT_USER, ToWide(suite::kRunKey).c_str(), 0, KEY_QUERY_VALUE,
                       key.put()) != ERROR_SUCCESS)
@@ -34,19 +34,20 @@ std::optional<std::u16string> RegistryStartupValues::Read(std::u16string_view na
   return std::nullopt;
 }
 
-bool RegistryStartupValues::Write(std::u16string_view name, std::u16string_view data) {
-  UniqueKey key;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, ToWide(suite::kRunKey).c_str(), 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, key.put(),
-                        nullptr) != ERROR_SUCCESS)
+bool Win32RunValues::Write(std::u16string_view name, std::u16string_view command) {
+  HKEY opened = nullptr;
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, ToWide(suite::kRunKey).c_str(), 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
     return false;
-  const std::wstring text = ToWide(data);
+  const UniqueKey key(opened);
+  const std::wstring value = ToWide(command);
   return ::RegSetValueExW(key.get(), ToWide(name).c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+                          reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) ==
+         ERROR_SUCCESS;
 }
 
-bool RegistryStartupValues::Remove(std::u16string_view name) {
+bool Win32RunValues::Remove(std::u16string_view name) {
   UniqueKey key;
   const LONG open = ::RegOpenKeyExW(HKEY_CURRENT_USER, ToWide(suite::kRunKey).c_str(), 0,
                                     KEY_SET_VALUE, key.put());
