@@ -12,11 +12,14 @@
 namespace norvella::win {
 namespace {
 
-// The item list the dialog hands back, released with the shell's allocator.
+// The item list the dialog hands back, released with the shell's allocator (ole32's, loaded with
+// the dialog, not with the program).
 struct ItemList {
   LPITEMIDLIST list = nullptr;
   ~ItemList() {
-    if (list) ::CoTaskMemFree(list);
+    static const auto free_memory =
+        LibraryFunction<decltype(&::CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
+    if (list && free_memory) free_memory(list);
   }
 };
 
@@ -30,8 +33,7 @@ std::optional<std::u16string> Win32FolderDialog::Browse(std::uintptr_t owner,
   static const auto path_of =
       LibraryFunction<decltype(&::SHGetPathFromIDListW)>(L"shell32.dll", "SHGetPathFromIDListW");
   if (!browse || !path_of) return std::nullopt;
-  // The dialog's tree is made of shell objects: COM for this thread while it shows.
-  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  StartComForShell();  // the dialog's tree is made of shell objects
   const std::wstring instruction = ToWide(title);
   BROWSEINFOW info{};
   info.hwndOwner = reinterpret_cast<HWND>(owner);
@@ -43,7 +45,6 @@ std::optional<std::u16string> Win32FolderDialog::Browse(std::uintptr_t owner,
     wchar_t path[MAX_PATH] = {};
     if (chosen.list && path_of(chosen.list, path)) folder = FromWide(path);
   }
-  if (SUCCEEDED(com)) ::CoUninitialize();
   return folder;
 }
 
