@@ -21,7 +21,6 @@ constexpr COLORREF kBodyTextColour = RGB(40, 34, 24);
 constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 10.5;
 constexpr std::u16string_view kFace = u"微软雅黑";
-constexpr wchar_t kLabelClass[] = L"Norvella.NoteLabel";
 
 UniqueFont MakeFont(double points) {
   return CreatePointFont({.face = kFace, .points = points, .quality = CLEARTYPE_QUALITY});
@@ -62,16 +61,10 @@ bool NoteWindow::Create() {
   editor_brush_.reset(::CreateSolidBrush(kEditorGround));
   // The labels hold their text for whoever reads the window; the note draws them, so that the
   // pictures above them stay above: their windows paint nothing and take no click.
-  if (!RegisterClassOnce(kLabelClass, &NoteWindow::LabelProcedure)) return false;
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  for (const auto& [label, id] :
-       {std::pair{&title_label_, kTitleLabelId}, {&body_label_, kBodyLabelId}}) {
-    *label =
-        ::CreateWindowExW(0, kLabelClass, L"", WS_CHILD, 0, 0, 1, 1, hwnd(),
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    if (!*label) return false;
-  }
-  PlaceChild(title_label_, kTitleRect);
+  if (!title_label_.Create(hwnd(), kTitleLabelId, LabelWindow::Drawing::ByParent) ||
+      !body_label_.Create(hwnd(), kBodyLabelId, LabelWindow::Drawing::ByParent))
+    return false;
+  PlaceChild(title_label_.hwnd(), kTitleRect);
   // The labels' windows leave their pixels to the note, which keeps those of its edit boxes.
   ::SetWindowLongPtrW(hwnd(), GWL_STYLE, ::GetWindowLongPtrW(hwnd(), GWL_STYLE) & ~WS_CLIPCHILDREN);
   for (NoteTimer t : {NoteTimer::Poll, NoteTimer::Rise, NoteTimer::Watch})
@@ -127,23 +120,6 @@ LRESULT CALLBACK NoteWindow::EditorProcedure(HWND editor, UINT message, WPARAM w
 }
 
 // The labels keep their text and place, and leave drawing and clicks to the note.
-LRESULT CALLBACK NoteWindow::LabelProcedure(HWND label, UINT message, WPARAM wparam,
-                                            LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      ::BeginPaint(label, &ps);
-      ::EndPaint(label, &ps);
-      return 0;
-    }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;
-  }
-  return ::DefWindowProcW(label, message, wparam, lparam);
-}
-
 void NoteWindow::PaintAroundEditors() {
   PaintScope paint(hwnd());
   for (HWND editor : {title_editor_, body_editor_}) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/win/handles.h"
+#include "common/win/label_window.h"
 #include "common/win/picture.h"
 #include "common/win/skinned_window.h"
 #include "personal_note/note.h"
@@ -55,7 +56,6 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
 
  private:
   static LRESULT CALLBACK EditorProcedure(HWND, UINT, WPARAM, LPARAM);
-  static LRESULT CALLBACK LabelProcedure(HWND, UINT, WPARAM, LPARAM);
   // Paints the window but where an editor shows: the window does not clip its children, since
   // the labels' windows leave their pixels to it.
   void PaintAroundEditors();
@@ -64,7 +64,9 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
   // (the manifest's version 6), which a note that is only read need not load. Until then its
   // text is kept here.
   HWND MakeEditor(Field field);
-  HWND Label(Field field) const { return field == Field::Title ? title_label_ : body_label_; }
+  HWND Label(Field field) const {
+    return field == Field::Title ? title_label_.hwnd() : body_label_.hwnd();
+  }
   void PlaceChild(HWND child, const TwipRect& r) const;
   void DrawLabel(HDC dc, Field field) const;
   // The body editor leaves the menu's picture uncovered while that shows.
@@ -78,8 +80,9 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
   norvella::win::UniqueFont body_font_;
   norvella::win::UniqueBrush editor_brush_;
   Colour title_colour_ = Colour::FromRgb(0, 0, 0);
-  HWND title_label_ = nullptr;
-  HWND body_label_ = nullptr;
+  // The labels hold their texts for screen readers; the note draws them and takes their clicks.
+  norvella::win::LabelWindow title_label_;
+  norvella::win::LabelWindow body_label_;
   HWND title_editor_ = nullptr;
   HWND body_editor_ = nullptr;
   std::u16string unmade_text_[2];  // the editors' texts before they are made

@@ -14,47 +14,8 @@ using norvella::win::ToPixels;
 using norvella::win::ToTwips;
 
 constexpr wchar_t kClassName[] = L"NorvellaB.Toast";
-constexpr wchar_t kLabelClassName[] = L"NorvellaB.Label";
 constexpr UINT kFirstShown = WM_APP + 1;
 constexpr int kMessageTop = 30;  // twips
-
-// The label `msg`, drawn as a static text control draws itself: its parent's WM_CTLCOLORSTATIC
-// gives the colours and the background brush. A static control would bring the common controls'
-// library, which the manifest makes the home of the standard controls, into every start.
-LRESULT CALLBACK LabelProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_SETFONT:
-      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(wparam));
-      if (LOWORD(lparam)) ::InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT:
-      return ::GetWindowLongPtrW(hwnd, GWLP_USERDATA);
-    case WM_SETTEXT: {
-      const LRESULT result = ::DefWindowProcW(hwnd, message, wparam, lparam);
-      ::InvalidateRect(hwnd, nullptr, TRUE);
-      return result;
-    }
-    case WM_ERASEBKGND:
-      return 1;  // painted with the text
-    case WM_PAINT: {
-      norvella::win::PaintScope paint(hwnd);
-      const HDC dc = paint.dc();
-      RECT r{};
-      ::GetClientRect(hwnd, &r);
-      const auto font = reinterpret_cast<HFONT>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-      norvella::win::SelectedObject selected(
-          dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
-      const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
-          ::GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-          reinterpret_cast<LPARAM>(hwnd)));
-      if (brush) ::FillRect(dc, &r, brush);
-      norvella::win::DrawTextIn(dc, norvella::win::WindowText(hwnd), &r,
-                  DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
-      return 0;
-    }
-  }
-  return ::DefWindowProcW(hwnd, message, wparam, lparam);
-}
 
 }  // namespace
 
@@ -65,7 +26,7 @@ ToastWindow::ToastWindow(const Screen& screen, std::function<void()> on_first_sh
 }
 
 bool ToastWindow::Create() {
-  if (!RegisterOnce({kClassName}) || !norvella::win::RegisterClassOnce(kLabelClassName, LabelProcedure)) return false;
+  if (!RegisterOnce({kClassName})) return false;
   font_ = norvella::win::CreatePointFont(
       {.face = u"微软雅黑", .points = 10.5, .quality = CLEARTYPE_QUALITY});
   icon_ = norvella::win::Picture::Load(u"toast");
@@ -75,9 +36,8 @@ bool ToastWindow::Create() {
                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, design, nullptr))
     return false;
   // The label `msg`, sized to its text.
-  msg_ = ::CreateWindowExW(0, kLabelClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
-                           nullptr, ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(msg_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  if (!msg_.Create(hwnd(), 0, norvella::win::LabelWindow::Drawing::Own, WS_VISIBLE)) return false;
+  msg_.SetFont(font_.get());
   SetMessage(text::kLoading);
   PlaceMessage(Toast::kDesignMessageLeft);
   model_.Load();
@@ -113,19 +73,19 @@ void ToastWindow::Hide() { ::ShowWindow(hwnd(), SW_HIDE); }
 
 void ToastWindow::SetMessage(std::u16string_view text) {
   const SIZE size = norvella::win::TextExtent(font_.get(), text);
-  norvella::win::SetWindowTextTo(msg_, text);
-  ::SetWindowPos(msg_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  msg_.SetText(text);
+  ::SetWindowPos(msg_.hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 int ToastWindow::MessageWidth() const {
   RECT r{};
-  ::GetWindowRect(msg_, &r);
+  ::GetWindowRect(msg_.hwnd(), &r);
   return ToTwips(r.right - r.left);
 }
 
 void ToastWindow::PlaceMessage(int left) {
-  ::SetWindowPos(msg_, nullptr, ToPixels(left), ToPixels(kMessageTop), 0, 0,
+  ::SetWindowPos(msg_.hwnd(), nullptr, ToPixels(left), ToPixels(kMessageTop), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

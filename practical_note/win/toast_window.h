@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/win/handles.h"
+#include "common/win/label_window.h"
 #include "common/win/picture.h"
 #include "common/win/window_base.h"
 #include "practical_note/toast.h"
@@ -44,7 +45,7 @@ class ToastWindow final : public norvella::win::WindowBase, public ToastView {
   norvella::win::UniqueFont font_;
   Colour back_colour_ = Colour::FromRgb(255, 255, 255);
   norvella::win::UniqueBrush back_brush_;
-  HWND msg_ = nullptr;  // the label, destroyed with the toast
+  norvella::win::LabelWindow msg_;  // the label `msg`, sized to its text
 };
 
 }  // namespace norvella::practical_note::win

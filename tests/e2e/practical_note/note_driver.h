@@ -81,7 +81,7 @@ class PracticalNoteTest : public ::testing::Test {
   HWND Toast() const { return FindWindowOf(program_.pid(), kToastTitle, false); }
   std::wstring ToastMessage() const {
     const HWND toast = Toast();
-    return toast ? WindowText(FindChild(toast, L"NorvellaB.Label")) : L"";
+    return toast ? WindowText(FindChild(toast, L"Norvella.Label")) : L"";
   }
   // Waits until the loading toast has gone, so that messages can show.
   void WaitForLoadingToastToGo() {
