@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/win/dpi.h"
+#include "common/win/library.h"
 #include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "common/win/window_base.h"
@@ -248,10 +249,15 @@ bool ControlSet::Make(int index) {
       ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(state.list_index), 0);
   }
   const bool button = r.kind == ControlKind::CheckBox || r.kind == ControlKind::OptionButton;
-  if (button && (r.colour || r.background))
-    ::SetWindowTheme(control, L"", L"");  // themed buttons ignore the colours
+  // uxtheme and imm32 are loaded with the first control that needs them, not with the program.
+  static const auto set_theme =
+      LibraryFunction<decltype(&::SetWindowTheme)>(L"uxtheme.dll", "SetWindowTheme");
+  if (button && (r.colour || r.background) && set_theme)
+    set_theme(control, L"", L"");  // themed buttons ignore the colours
   if (button && state.checked) ::SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
-  if (r.Is(ControlStyle::NoInputMethod)) ::ImmAssociateContext(control, nullptr);
+  static const auto associate_context =
+      LibraryFunction<decltype(&::ImmAssociateContext)>(L"imm32.dll", "ImmAssociateContext");
+  if (r.Is(ControlStyle::NoInputMethod) && associate_context) associate_context(control, nullptr);
   if (options_.made) options_.made(ControlIndex::At(index), control);
   return true;
 }

@@ -10,11 +10,12 @@ namespace {
 
 class Desk : public PracticalNoteTest {
  protected:
-  void StartWithText(std::u16string_view text) {
+  void StartWithText(std::u16string_view text,
+                     const std::wstring& exe = DistPath(suite::Program::PracticalNote)) {
     StoreB(u"Left", u"3000");
     StoreB(u"Top", u"1500");
     StoreB(u"Text", text);
-    ASSERT_TRUE(StartNote());
+    ASSERT_TRUE(StartNote(exe));
     WaitForLoadingToastToGo();
   }
   void Select(int start, int end) { ::SendMessageW(text_, EM_SETSEL, start, end); }
@@ -265,8 +266,12 @@ TEST_F(Desk, AddOpensASecondNoteBesideThisOne) {
 }
 
 TEST_F(Desk, AMissingProgramIsReportedInTheToast) {
-  ASSERT_NO_FATAL_FAILURE(StartWithText(u""));
-  ASSERT_EQ(::GetFileAttributesW(DistPath(suite::Program::Hub).c_str()), INVALID_FILE_ATTRIBUTES);
+  // The note alone in a folder: no hub beside it.
+  const std::wstring lone = ScratchFolder("lone-note") + L"NorvellaB.exe";
+  ASSERT_TRUE(::CopyFileW(DistPath(suite::Program::PracticalNote).c_str(), lone.c_str(), FALSE));
+  ASSERT_NO_FATAL_FAILURE(StartWithText(u"", lone));
+  const std::wstring hub = ScratchFolder("lone-note") + L"NVGuide.exe";
+  ASSERT_EQ(::GetFileAttributesW(hub.c_str()), INVALID_FILE_ATTRIBUTES);
   ClickAt(Button(strip::kHub));
   EXPECT_TRUE(WaitUntil([&] { return ToastMessage() == L"打开组件失败。"; }));
   EXPECT_TRUE(program_.Running());

@@ -51,10 +51,10 @@ class PracticalNoteTest : public ::testing::Test {
     Store().RemoveAllSettings();
   }
 
-  // Starts NorvellaB and waits for its note window.
-  HWND StartNote() {
+  // Starts NorvellaB (from dist/, or the copy at `exe`) and waits for its note window.
+  HWND StartNote(const std::wstring& exe = DistPath(suite::Program::PracticalNote)) {
     ParkPointer();
-    program_ = Program::Start(DistPath(suite::Program::PracticalNote));
+    program_ = Program::Start(exe);
     EXPECT_TRUE(program_.started());
     note_ = WaitForWindow(program_.pid(), kNoteTitle);
     EXPECT_NE(note_, nullptr) << "the note window did not appear";
