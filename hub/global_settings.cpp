@@ -102,7 +102,8 @@ GlobalSettings::GlobalSettings(GlobalSettingsView& view, GlobalSettingsServices 
 std::u16string GlobalSettings::RunTarget(std::u16string_view value_name) const {
   for (const suite::RunValue& run : suite::kRunValues) {
     if (run.name != value_name) continue;
-    if (run.program != suite::Program::Hub) return suite::ProgramPath(services_.folder, run.program);
+    if (run.program != suite::Program::Hub)
+      return suite::ProgramPath(services_.folder, run.program);
     // The hub's own file, whatever it was renamed to, as a program.
     std::u16string_view name = services_.file_name;
     if (const std::size_t dot = name.rfind(u'.'); dot != std::u16string_view::npos)
@@ -130,7 +131,8 @@ void GlobalSettings::Load() {
   set(Box::Check10, OffOnlyIfNo(personal.front));
   set(Box::Check11, OffOnlyIfNo(practical.remember_alpha));
   set(Box::Check12, OffOnlyIfNo(practical.auto_move));
-  for (int b = 0; b < kBoxes; ++b) settings_view().SetBox(static_cast<Box>(b), boxes_[static_cast<size_t>(b)]);
+  for (int b = 0; b < kBoxes; ++b)
+    settings_view().SetBox(static_cast<Box>(b), boxes_[static_cast<size_t>(b)]);
   buttons().SetEnabled(button(Button::browse), ticked(Box::Check5));
   settings_view().SetQuickSaveFolder(quick_save_, ticked(Box::Check5));
   view().PicturesChanged();

@@ -20,8 +20,20 @@
 namespace norvella::hub {
 
 // The check boxes, in their order on the page.
-enum class Box { Check1, Check2, Check4, Check9, Check10, Check5, Check6, Check11, Check7, Check12,
-                 Check8, Count };
+enum class Box {
+  Check1,
+  Check2,
+  Check4,
+  Check9,
+  Check10,
+  Check5,
+  Check6,
+  Check11,
+  Check7,
+  Check12,
+  Check8,
+  Count
+};
 inline constexpr int kBoxes = static_cast<int>(Box::Count);
 
 // The page's standard controls as a table, indexed by `Box` and then `Text1`, the quick-save

@@ -46,10 +46,10 @@ class Launcher final : public SkinnedChrome {
   Id left_pair(int k) const { return left_[static_cast<size_t>(k / 2)]; }
   Id tile(Tile t) const { return tiles_[static_cast<size_t>(t)]; }
   Id check_update() const { return check_update_; }  // `Image6` / `Image5`
-  Id maker_site() const { return maker_site_; }       // `Image7` / `Image8`
-  Id help_link() const { return help_link_; }         // `HelpLink`
-  Id partner_link() const { return partner_link_; }   // `Link`
-  int all() const { return all_; }                    // areas
+  Id maker_site() const { return maker_site_; }      // `Image7` / `Image8`
+  Id help_link() const { return help_link_; }        // `HelpLink`
+  Id partner_link() const { return partner_link_; }  // `Link`
+  int all() const { return all_; }                   // areas
   int help_text() const { return help_text_; }
   int logo() const { return logo_; }
   int ver() const { return ver_; }

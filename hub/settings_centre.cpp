@@ -55,7 +55,8 @@ int FontDialogStartHeight(double points, int dpi) {
 
 PictureKind KindOfPicture(std::u16string_view path) {
   const std::size_t slash = path.find_last_of(u"\\/");
-  const std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+  const std::u16string_view name =
+      slash == std::u16string_view::npos ? path : path.substr(slash + 1);
   const std::u16string last = ToAsciiUpper(name.substr(name.size() < 3 ? 0 : name.size() - 3));
   if (last == u"JPG") return PictureKind::Jpg;
   if (last == u"GIF") return PictureKind::Gif;
@@ -89,8 +90,7 @@ SettingsCentre::SettingsCentre(SettingsCentreView& view, SettingsCentreServices 
   add(Button::CANCEL, Pair({5280, 4920, 1695, 720}, PressStyle::Offset, true));
   add(Button::CBack, Pair({5280, 4920, 1695, 720}, PressStyle::Offset, true));
   chk_ = buttons().AddArea({{kSk1.left + kTickOffset, 1560, 240, 240}, true, false});
-  chk2_ = buttons().AddArea(
-      {{kBlackLeft + kSwatchTickOffset, 3600, 240, 240}, true, false});
+  chk2_ = buttons().AddArea({{kBlackLeft + kSwatchTickOffset, 3600, 240, 240}, true, false});
   yulan_ = buttons().AddArea({{5160, 1080, 3780, 2550}, false, false});
 
   // At load: the personal page, its page button selected; no user picture yet; the back button
@@ -106,8 +106,7 @@ SettingsCentre::SettingsCentre(SettingsCentreView& view, SettingsCentreServices 
 void SettingsCentre::Load() {
   namespace key = personal_key;
   const std::u16string default_image = suite::PathIn(services_.folder, suite::kUserSkinFile);
-  const PersonalNoteSettings personal =
-      ReadPersonalNoteSettings(services_.store, default_image);
+  const PersonalNoteSettings personal = ReadPersonalNoteSettings(services_.store, default_image);
   switch (personal.skin) {
     case SkinSetting::BuiltIn:
       skin_tick_ = SkinTick::BuiltIn;
@@ -185,8 +184,8 @@ void SettingsCentre::SetPersonalShown(bool shown) {
 }
 
 void SettingsCentre::SetPracticalShown(bool shown) {
-  for (const Button b : {Button::Color1, Button::Color2, Button::txtfont, Button::ST1, Button::ST2,
-                         Button::ST3}) {
+  for (const Button b :
+       {Button::Color1, Button::Color2, Button::txtfont, Button::ST1, Button::ST2, Button::ST3}) {
     if (shown) {
       buttons().Show(button(b));
     } else {
@@ -315,8 +314,8 @@ void SettingsCentre::Save() {
     bool picture = true;
     if (!picked_path_.empty()) {
       personal.user_image = UserSkinTarget();
-      picture = !personal.user_image.empty() &&
-                services_.files.Copy(picked_path_, personal.user_image);
+      picture =
+          !personal.user_image.empty() && services_.files.Copy(picked_path_, personal.user_image);
     } else if (!stored_user_image_.empty() && services_.files.Exists(stored_user_image_)) {
       // A picture stored earlier, wherever it was put: it stays the note's skin.
       personal.user_image = stored_user_image_;

@@ -84,8 +84,8 @@ class SettingsCentre final : public SkinnedChrome {
   bool personal() const { return personal_; }
   SkinTick skin_tick() const { return skin_tick_; }
   TitleColourSetting title_colour() const { return title_colour_; }
-  const std::u16string& skin_label() const { return skin_label_; }  // `Label3`
-  std::u16string_view title_label() const;                           // `Label4`
+  const std::u16string& skin_label() const { return skin_label_; }    // `Label3`
+  std::u16string_view title_label() const;                            // `Label4`
   const std::u16string& picked_path() const { return picked_path_; }  // `ImgPath`
   const SampleLook& sample() const { return sample_; }                // `Text1`
   const std::u16string& message() const { return message_; }          // `Label6`
@@ -93,8 +93,26 @@ class SettingsCentre final : public SkinnedChrome {
 
   // Buttons, by the name of their reacting picture.
   enum class Button {
-    BK, LeftPersonal, LeftPractical, SK1, userimg, imgchoose, RED, GREEN, BLACK, SkinCentre,
-    Color1, txtfont, Color2, ST1, ST2, ST3, OK, CANCEL, CBack, Count
+    BK,
+    LeftPersonal,
+    LeftPractical,
+    SK1,
+    userimg,
+    imgchoose,
+    RED,
+    GREEN,
+    BLACK,
+    SkinCentre,
+    Color1,
+    txtfont,
+    Color2,
+    ST1,
+    ST2,
+    ST3,
+    OK,
+    CANCEL,
+    CBack,
+    Count
   };
   Id button(Button b) const { return ids_[static_cast<size_t>(b)]; }
   // Areas: the tick marks, the sample's note picture and the labels the window paints.

@@ -65,8 +65,7 @@ class ControlSet::Panel final : public WindowBase {
 
   bool Create(HWND parent, int id, std::u16string_view caption, DWORD style, const RECT& r) {
     if (!RegisterOnce({kPanelClassName})) return false;
-    if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r,
-                            parent))
+    if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r, parent))
       return false;
     ::SetWindowLongPtrW(hwnd(), GWLP_ID, id);
     return true;
@@ -265,8 +264,11 @@ bool ControlSet::Make(int index) {
 HFONT ControlSet::FontFor(const ControlFont& font) {
   for (const auto& [known, made] : fonts_)
     if (known == font) return made.get();
-  UniqueFont made = CreatePointFont({.face = font.face, .points = font.points, .bold = font.bold,
-                                     .underline = font.underline, .charset = GB2312_CHARSET});
+  UniqueFont made = CreatePointFont({.face = font.face,
+                                     .points = font.points,
+                                     .bold = font.bold,
+                                     .underline = font.underline,
+                                     .charset = GB2312_CHARSET});
   const HFONT handle = made.get();
   fonts_.emplace_back(font, std::move(made));
   return handle;

@@ -70,8 +70,8 @@ class ImageButtonLayer {
   std::vector<Pictures> pictures_;
   std::vector<std::optional<Picture>> area_pictures_;
   HWND window_ = nullptr;
-  HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it; made when first wanted
-  int tools_ = 0;             // tools added last time
+  HWND tool_tips_ = nullptr;   // owned by the window, destroyed with it; made when first wanted
+  int tools_ = 0;              // tools added last time
   bool pointer_seen_ = false;  // the pointer has moved over the window
   UniqueCursor hand_;
 };

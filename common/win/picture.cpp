@@ -34,7 +34,8 @@ Resource FindPictureResource(std::wstring_view prefix, std::wstring_view name, i
   if (!found) return {};
   HGLOBAL loaded = ::LoadResource(module, found);
   if (!loaded) return {};
-  return {static_cast<const std::uint8_t*>(::LockResource(loaded)), ::SizeofResource(module, found)};
+  return {static_cast<const std::uint8_t*>(::LockResource(loaded)),
+          ::SizeofResource(module, found)};
 }
 
 std::uint16_t ReadLe16(const std::uint8_t* p) {
@@ -153,13 +154,14 @@ UniqueBitmap DecodePng(const Resource& res, int* width, int* height) {
   const Gdiplus::GpRect all(0, 0, *width, *height);
   Gdiplus::BitmapData locked{};
   if (gp.BitmapLockBits(image.get(), &all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB,
-                             &locked) != Gdiplus::Ok)
+                        &locked) != Gdiplus::Ok)
     return {};
   const size_t row = static_cast<size_t>(*width) * 4;
   for (int y = 0; y < *height; ++y) {
-    std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<size_t>(y) * row,
-                static_cast<const std::uint8_t*>(locked.Scan0) + static_cast<ptrdiff_t>(y) * locked.Stride,
-                row);
+    std::memcpy(
+        static_cast<std::uint8_t*>(bits) + static_cast<size_t>(y) * row,
+        static_cast<const std::uint8_t*>(locked.Scan0) + static_cast<ptrdiff_t>(y) * locked.Stride,
+        row);
   }
   gp.BitmapUnlockBits(image.get(), &locked);
   return bitmap;

@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <string_view>
-#include <string_view>
 
 #include "common/win/handles.h"
 

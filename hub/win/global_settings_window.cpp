@@ -30,7 +30,9 @@ bool GlobalSettingsWindow::Create() {
   layer().SetPictures(page_.button(Button::CBack), u"CBack", u"CBack2");
   layer().SetPictures(page_.button(Button::browse), u"browse");
 
-  if (!controls_.Create(hwnd(), GlobalSettingsControls(), {.first_id = kFirstBoxId, .wait_for_hidden_panels = false, .made = {}})) return false;
+  if (!controls_.Create(hwnd(), GlobalSettingsControls(),
+                        {.first_id = kFirstBoxId, .wait_for_hidden_panels = false, .made = {}}))
+    return false;
   page_.Load();
   return true;
 }

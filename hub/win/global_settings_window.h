@@ -13,10 +13,10 @@ namespace norvella::hub::win {
 inline constexpr int kFirstBoxId = 100;
 inline constexpr int kQuickSaveBoxId = kFirstBoxId + kQuickSaveBox;
 
-class GlobalSettingsWindow final : public norvella::win::SkinnedWindow,
-                                   public GlobalSettingsView {
+class GlobalSettingsWindow final : public norvella::win::SkinnedWindow, public GlobalSettingsView {
  public:
-  explicit GlobalSettingsWindow(GlobalSettingsServices services) : page_(*this, std::move(services)) {}
+  explicit GlobalSettingsWindow(GlobalSettingsServices services)
+      : page_(*this, std::move(services)) {}
   ~GlobalSettingsWindow() override;
 
   // Creates the window hidden, with its pictures and controls, and loads the page.

@@ -26,8 +26,8 @@ bool Win32PictureFiles::Copy(std::u16string_view from, std::u16string_view to) {
 }
 
 std::u16string Win32DesktopFolder::Path() const {
-  static const auto folder_path =
-      norvella::win::LibraryFunction<decltype(&::SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
+  static const auto folder_path = norvella::win::LibraryFunction<decltype(&::SHGetFolderPathW)>(
+      L"shell32.dll", "SHGetFolderPathW");
   wchar_t path[MAX_PATH] = {};
   if (!folder_path ||
       FAILED(folder_path(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path)))

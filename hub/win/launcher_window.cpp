@@ -56,7 +56,8 @@ void LauncherWindow::PaintPage(HDC dc) const {
                Colour::FromRgb(12, 137, 250));
   const ChromeArea& ver = launcher_.buttons().area(launcher_.ver());
   if (ver.visible)
-    PaintLabel(dc, text::kVersion, ver.rect.Origin(), {.points = 12}, Colour::FromRgb(255, 255, 128));
+    PaintLabel(dc, text::kVersion, ver.rect.Origin(), {.points = 12},
+               Colour::FromRgb(255, 255, 128));
 }
 
 }  // namespace norvella::hub::win

@@ -8,9 +8,9 @@
 #include "common/win/folder_dialog.h"
 #include "common/win/message_loop.h"
 #include "common/win/registry_settings_store.h"
-#include "common/win/win32_run_values.h"
 #include "common/win/start_trace.h"
 #include "common/win/win32_desktop.h"
+#include "common/win/win32_run_values.h"
 #include "common/win/win32_services.h"
 #include "hub/launcher.h"
 #include "hub/win/global_settings_window.h"
@@ -56,9 +56,9 @@ class HubProgram final : public HubHost {
   }
   void OpenGlobalSettings() override {
     if (centre_ || global_) return;
-    global_ = std::make_unique<GlobalSettingsWindow>(GlobalSettingsServices{
-        store_, startup_, folder_dialog_, desktop_, *this, folder_,
-        norvella::win::ProgramFileName()});
+    global_ = std::make_unique<GlobalSettingsWindow>(
+        GlobalSettingsServices{store_, startup_, folder_dialog_, desktop_, *this, folder_,
+                               norvella::win::ProgramFileName()});
     if (!global_->Create()) {
       global_.reset();
       return;

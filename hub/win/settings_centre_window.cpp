@@ -102,8 +102,12 @@ void SettingsCentreWindow::PaintPage(HDC dc) const {
     ::FillRect(dc, &r, back.get());
     const std::wstring face = ToWide(sample.font_name);
     PaintLabel(dc, text::kSample, {kSample.left + 60, kSample.top + 45},
-               {.face = face, .points = sample.size, .bold = sample.bold, .italic = sample.italic,
-                .underline = sample.underline, .strikeout = sample.strikeout,
+               {.face = face,
+                .points = sample.size,
+                .bold = sample.bold,
+                .italic = sample.italic,
+                .underline = sample.underline,
+                .strikeout = sample.strikeout,
                 .charset = sample.charset},
                sample.text, kSample.width - 120);
   }
@@ -161,7 +165,8 @@ std::optional<Colour> SettingsCentreWindow::PickColour() {
 }
 
 std::optional<FontChoice> SettingsCentreWindow::PickFont(const SampleLook& sample) {
-  static const auto choose = LibraryFunction<decltype(&::ChooseFontW)>(L"comdlg32.dll", "ChooseFontW");
+  static const auto choose =
+      LibraryFunction<decltype(&::ChooseFontW)>(L"comdlg32.dll", "ChooseFontW");
   if (!choose) return std::nullopt;
   LOGFONTW font{};
   font.lfHeight = FontDialogStartHeight(sample.size, ScreenDpi());
@@ -178,7 +183,8 @@ std::optional<FontChoice> SettingsCentreWindow::PickFont(const SampleLook& sampl
   cf.lpLogFont = &font;
   cf.rgbColors = sample.text.bgr;
   // Screen fonts only: printer fonts need a printer's device context, which the hub has not.
-  cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_LIMITSIZE | CF_FORCEFONTEXIST;
+  cf.Flags =
+      CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_LIMITSIZE | CF_FORCEFONTEXIST;
   cf.nSizeMin = 8;
   cf.nSizeMax = 72;
   if (!choose(&cf)) return std::nullopt;

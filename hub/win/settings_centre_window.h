@@ -10,10 +10,10 @@
 
 namespace norvella::hub::win {
 
-class SettingsCentreWindow final : public norvella::win::SkinnedWindow,
-                                   public SettingsCentreView {
+class SettingsCentreWindow final : public norvella::win::SkinnedWindow, public SettingsCentreView {
  public:
-  explicit SettingsCentreWindow(SettingsCentreServices services) : page_(*this, std::move(services)) {}
+  explicit SettingsCentreWindow(SettingsCentreServices services)
+      : page_(*this, std::move(services)) {}
   // The window goes while its page still answers its last messages.
   ~SettingsCentreWindow() override;
 

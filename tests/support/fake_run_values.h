@@ -11,7 +11,7 @@ namespace norvella::testing {
 class FakeRunValues final : public RunValues {
  public:
   std::map<std::u16string, std::u16string> values;
-  bool refuse = false;                 // every write and removal fails
+  bool refuse = false;                // every write and removal fails
   std::set<std::u16string> refusing;  // the values whose writes and removals fail
   std::optional<std::u16string> Read(std::u16string_view name) const override {
     const auto it = values.find(std::u16string(name));

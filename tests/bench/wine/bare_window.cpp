@@ -47,12 +47,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = L"BareWindow";
   RegisterClassW(&wc);
-  HWND hwnd = skinned ? CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, L"BareWindow",
-                                         L"BareWindow", WS_POPUP, 172, 159, 680, 450, nullptr,
-                                         nullptr, instance, nullptr)
-                       : CreateWindowExW(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
-                                         L"BareWindow", L"BareWindow", WS_POPUP, 388, 334, 253,
-                                         133, nullptr, nullptr, instance, nullptr);
+  HWND hwnd =
+      skinned ? CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, L"BareWindow", L"BareWindow",
+                                WS_POPUP, 172, 159, 680, 450, nullptr, nullptr, instance, nullptr)
+              : CreateWindowExW(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"BareWindow",
+                                L"BareWindow", WS_POPUP, 388, 334, 253, 133, nullptr, nullptr,
+                                instance, nullptr);
   if (skinned) {
     SetLayeredWindowAttributes(hwnd, RGB(0, 0, 255), 255, LWA_COLORKEY);
   } else {

@@ -581,8 +581,17 @@ int main(int argc, char** argv) {
       {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
   enum {
-    kBare, kBareCjk, kBareRichEdit, kBareSkinned, kNote, kNoteBig, kPersonal, kPersonalSkin,
-    kScrivlet, kHub, kNotepad
+    kBare,
+    kBareCjk,
+    kBareRichEdit,
+    kBareSkinned,
+    kNote,
+    kNoteBig,
+    kPersonal,
+    kPersonalSkin,
+    kScrivlet,
+    kHub,
+    kNotepad
   };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();

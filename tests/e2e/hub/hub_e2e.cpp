@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/run_values.h"
-#include "common/win/win32_run_values.h"
 #include "common/win/wide.h"
+#include "common/win/win32_run_values.h"
 #include "hub/win/global_settings_window.h"
 #include "tests/e2e/harness/harness.h"
 
@@ -24,7 +24,8 @@ constexpr wchar_t kStandIn[] = L"别的程序";  // the window of the stand-in f
 // Places on the launcher, in window twips.
 constexpr TwipPoint kBackground{1100, 5600};  // the left column below its buttons
 TwipPoint LeftButton(int top) { return {1100, top + 240}; }
-constexpr int kHomeTop = 840, kCentreTop = 1560, kGlobalTop = 2280, kHelpTop = 3000, kVersionTop = 3720;
+constexpr int kHomeTop = 840, kCentreTop = 1560, kGlobalTop = 2280, kHelpTop = 3000,
+              kVersionTop = 3720;
 constexpr TwipPoint kPersonalTile{2460 + 1875, 960 + 900};
 constexpr TwipPoint kGlobalTile{6290 + 900, 960 + 900};
 constexpr TwipPoint kAboutTile{8160 + 900, 960 + 900};
@@ -64,10 +65,11 @@ class HubTest : public ::testing::Test {
     // note and a stand-in for the personal note; no Scrivlet.
     folder_ = new std::wstring(ScratchFolder("hub") + L"诺维 工具");
     ::CreateDirectoryW(folder_->c_str(), nullptr);
-    for (const auto& [from, to] : {std::pair{DistPath(suite::Program::Hub), L"NVGuide.exe"},
-                                   std::pair{DistPath(suite::Program::PracticalNote), L"NorvellaB.exe"},
-                                   std::pair{WindowsPathOf(std::string(std::getenv("NORVELLA_STAND_IN"))),
-                                             L"NorvellaA.exe"}})
+    for (const auto& [from, to] :
+         {std::pair{DistPath(suite::Program::Hub), L"NVGuide.exe"},
+          std::pair{DistPath(suite::Program::PracticalNote), L"NorvellaB.exe"},
+          std::pair{WindowsPathOf(std::string(std::getenv("NORVELLA_STAND_IN"))),
+                    L"NorvellaA.exe"}})
       ::CopyFileW(from.c_str(), (*folder_ + L"\\" + to).c_str(), FALSE);
     ::DeleteFileW((*folder_ + L"\\Scrivlet.exe").c_str());
   }
@@ -166,7 +168,8 @@ TEST_F(HubTest, LauncherOpensCentredWithItsHomePage) {
 
 TEST_F(HubTest, TilesStartProgramsFromTheHubsFolderAndAMissingOneDoesNothing) {
   ClickOn(launcher_, kPersonalTile);
-  EXPECT_TRUE(StandInStarted()) << "the personal note's tile did not start NorvellaA.exe of the hub's folder";
+  EXPECT_TRUE(StandInStarted())
+      << "the personal note's tile did not start NorvellaA.exe of the hub's folder";
   KillWindowsTitled(kStandIn);
 
   const std::vector<COLORREF> before = LauncherLook();
@@ -189,8 +192,10 @@ TEST_F(HubTest, TilePressedLeftAndReleasedElsewhereStillActs) {
   EXPECT_TRUE(StandInStarted());
   // The tile is back at its place: its top-left corner is the tile's colour again, not the page.
   const POINT corner = At(launcher_, {2460 + 60, 960 + 60});
-  EXPECT_TRUE(WaitUntil([&] { return GetRValue(ScreenPixel(corner.x, corner.y)) > 200 &&
-                                     GetGValue(ScreenPixel(corner.x, corner.y)) < 150; }));
+  EXPECT_TRUE(WaitUntil([&] {
+    return GetRValue(ScreenPixel(corner.x, corner.y)) > 200 &&
+           GetGValue(ScreenPixel(corner.x, corner.y)) < 150;
+  }));
 }
 
 TEST_F(HubTest, VersionTileAndTheLeftColumnLeaveTheSameLook) {
@@ -251,7 +256,7 @@ TEST_F(HubTest, SettingsCentreOkWritesBothSectionsAndTheNoteShowsThem) {
   EXPECT_EQ(StoredB(u"FontColor"), u"16777215");
   EXPECT_EQ(StoredB(u"FontBold"), u"0");
   EXPECT_EQ(StoredB(u"BackColor"), u"2960680");  // red 40, green 45, blue 45
-  EXPECT_TRUE(::IsWindowVisible(centre));  // the window stays, saying so
+  EXPECT_TRUE(::IsWindowVisible(centre));        // the window stays, saying so
   ClickOn(centre, {1100, 5600});
   Screenshot("hub_settings_centre_practical_saved");
 
@@ -263,17 +268,20 @@ TEST_F(HubTest, SettingsCentreOkWritesBothSectionsAndTheNoteShowsThem) {
   ASSERT_NE(text, nullptr);
   RECT body{};
   ::GetWindowRect(text, &body);
-  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(body.right - 8, body.bottom - 8) == RGB(40, 45, 45); }));
+  EXPECT_TRUE(
+      WaitUntil([&] { return ScreenPixel(body.right - 8, body.bottom - 8) == RGB(40, 45, 45); }));
   ASSERT_TRUE(Activate(note_window));
   TypeText(L"新样式");
   EXPECT_TRUE(WaitUntil([&] {
     return AnyPixel({body.left, body.top, body.left + 80, body.top + 30},
                     [](COLORREF c) { return c == RGB(255, 255, 255); });
   }));
-  WaitUntil([&] {
-    const HWND toast = FindWindowOf(note.pid(), L"消息", false);
-    return toast && !::IsWindowVisible(toast);
-  }, 3000ms);
+  WaitUntil(
+      [&] {
+        const HWND toast = FindWindowOf(note.pid(), L"消息", false);
+        return toast && !::IsWindowVisible(toast);
+      },
+      3000ms);
   Screenshot("hub_practical_note_with_style");
 }
 
@@ -295,7 +303,8 @@ TEST_F(HubTest, PictureWithALetterOutsideTheCodePageBecomesTheUserSkin) {
   ASSERT_NE(centre, nullptr);
   ClickOn(centre, kPickPicture);
   HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowOf(hub_.pid(), L"选择图片")) != nullptr; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return (dialog = FindWindowOf(hub_.pid(), L"选择图片")) != nullptr; }));
   // The file name box of the system's dialog (cmb13, or edt1 in the old style).
   HWND name = FindDescendant(dialog, 0x47C);
   if (!name) name = FindDescendant(dialog, 0x480);
@@ -328,7 +337,8 @@ TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem)
   ASSERT_NE(global, nullptr);
   Screenshot("hub_global_settings");
   for (const hub::Box box : {hub::Box::Check2, hub::Box::Check4, hub::Box::Check10}) {
-    const HWND check = FindDescendant(global, hub::win::kFirstBoxId + static_cast<int>(box), L"Button");
+    const HWND check =
+        FindDescendant(global, hub::win::kFirstBoxId + static_cast<int>(box), L"Button");
     ASSERT_NE(check, nullptr);
     ::SendMessageW(check, BM_CLICK, 0, 0);
   }
@@ -349,13 +359,14 @@ TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem)
 
   ClickOn(global, kCleaner);
   HWND question = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (question = FindWindowOf(hub_.pid(), L"清空配置")) != nullptr; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return (question = FindWindowOf(hub_.pid(), L"清空配置")) != nullptr; }));
   ::PostMessageW(question, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(launcher_); }));
   win::UniqueKey key;
-  EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Kelmora\\Norvella", 0, KEY_READ,
-                            key.put()),
-            ERROR_SUCCESS)
+  EXPECT_NE(
+      ::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Kelmora\\Norvella", 0, KEY_READ, key.put()),
+      ERROR_SUCCESS)
       << "the store's key is still there";
   EXPECT_EQ(startup_.Read(u"NorvellaB"), RunCommandFor(InFolder(u"NorvellaB.exe")));
   EXPECT_EQ(startup_.Read(u"NorvellaA"), u"D:\\旧版 Norvella\\NorvellaA.exe");

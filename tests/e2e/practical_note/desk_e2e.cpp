@@ -21,7 +21,8 @@ class Desk : public PracticalNoteTest {
   void Select(int start, int end) { ::SendMessageW(text_, EM_SETSEL, start, end); }
   std::pair<int, int> Selection() {
     DWORD start = 0, end = 0;
-    ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
     return {static_cast<int>(start), static_cast<int>(end)};
   }
   void Command(int id) { ::SendMessageW(note_, WM_COMMAND, static_cast<WPARAM>(id), 0); }
@@ -41,7 +42,9 @@ class Desk : public PracticalNoteTest {
     ParkPointer();
     return WaitForWindow(program_.pid(), L"保存文件");
   }
-  static std::wstring LookIn(HWND dialog) { return WindowText(FindDescendant(dialog, 1137, L"ComboBox")); }
+  static std::wstring LookIn(HWND dialog) {
+    return WindowText(FindDescendant(dialog, 1137, L"ComboBox"));
+  }
   static void SaveAs(HWND dialog, const std::wstring& path) {
     HWND name = FindDescendant(dialog, 1148, L"Edit");
     ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -85,7 +88,9 @@ TEST_F(Desk, EditMenuCommands) {
     ::GetWindowRect(text_, &r);
     return r;
   }();
-  const auto red = [](COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90; };
+  const auto red = [](COLORREF c) {
+    return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90;
+  };
   EXPECT_FALSE(AnyPixel(box, red));
 
   // 302: copy with nothing selected leaves an empty text on the clipboard.
@@ -183,7 +188,9 @@ TEST_F(Desk, RightClickInTheTextOpensTheEditMenu) {
   MouseDown(in_text.x, in_text.y, MOUSEEVENTF_RIGHTDOWN);
   MouseUp(in_text.x, in_text.y, MOUSEEVENTF_RIGHTUP);
   HWND menu_window = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (menu_window = ::FindWindowW(L"#32768", nullptr)) && ::IsWindowVisible(menu_window); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    return (menu_window = ::FindWindowW(L"#32768", nullptr)) && ::IsWindowVisible(menu_window);
+  }));
   // Wine keeps menus to their process, so the items cannot be read from here: the menu is
   // checked by its size (seven items and four separators) and on the screenshot.
   RECT r{};
@@ -253,7 +260,9 @@ TEST_F(Desk, AddOpensASecondNoteBesideThisOne) {
   const RECT first = ReadWindow(note_).rect;
   ClickAt(Button(strip::kAdd, strip::kTopLeftGroup));
   HWND second = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (second = FindWindowOfAnotherProcess(program_.pid(), kNoteTitle)) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] {
+    return (second = FindWindowOfAnotherProcess(program_.pid(), kNoteTitle)) != nullptr;
+  }));
   const WindowState s = ReadWindow(second);
   KillProcessOf(second);
   EXPECT_EQ(s.rect.left, first.left + Px(300));

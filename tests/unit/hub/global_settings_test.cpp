@@ -76,9 +76,11 @@ TEST(GlobalSettingsTest, EmptyStoreTicksWhatTheNotesDoByDefault) {
 
 TEST(GlobalSettingsTest, RememberBoxesReadTheirOwnTests) {
   // "yes" is no "Yes": off for the keys ticked only on "Yes"; "no" is no "No": on for the others.
-  World w(World::Stored{{u"NorvellaA/RememberText", u"yes"}, {u"NorvellaA/Front", u"No"},
-           {u"NorvellaB/RememberSize", u""}, {u"NorvellaB/RememberAlpha", u"no"},
-           {u"NorvellaB/AutoMove", u"No"}});
+  World w(World::Stored{{u"NorvellaA/RememberText", u"yes"},
+                        {u"NorvellaA/Front", u"No"},
+                        {u"NorvellaB/RememberSize", u""},
+                        {u"NorvellaB/RememberAlpha", u"no"},
+                        {u"NorvellaB/AutoMove", u"No"}});
   w.Open();
   EXPECT_EQ(w.Ticked(), "11 7 8");
 }
@@ -156,9 +158,7 @@ TEST(GlobalSettingsTest, QuickSaveBoxAndTheFolderChooser) {
     std::u16string text;
   };
   const Row rows[] = {
-      {u"D:\\", u"D:"},
-      {u"D:\\笔记\\快 存", u"D:\\笔记\\快 存"},
-      {std::nullopt, u""},  // cancelled
+      {u"D:\\", u"D:"}, {u"D:\\笔记\\快 存", u"D:\\笔记\\快 存"}, {std::nullopt, u""},  // cancelled
   };
   for (const Row& row : rows) {
     World w;

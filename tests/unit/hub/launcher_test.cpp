@@ -18,7 +18,7 @@ using testing::Middle;
 
 constexpr char16_t kFolder[] = u"C:\\Program Files\\诺维 工具";
 
-constexpr const char* kTileNames[kTiles] = {"NVA", "ADV", "ABOUT", "HLP",
+constexpr const char* kTileNames[kTiles] = {"NVA", "ADV",  "ABOUT",  "HLP",
                                             "NVB", "SETT", "scrvlt", "BYT"};
 
 // What the window shows: the left column's pictures by number, then the page's pictures by name
@@ -55,8 +55,9 @@ constexpr TwipPoint kBackground{1000, 6300};
 
 // The launcher with its fake window and services, and the pointer's ways to it.
 struct World {
-
-  TwipPoint LeftPoint(int k) const { return Middle(launcher.buttons()[launcher.left_pair(k)].place); }
+  TwipPoint LeftPoint(int k) const {
+    return Middle(launcher.buttons()[launcher.left_pair(k)].place);
+  }
   TwipPoint TilePoint(Tile t) const { return Middle(launcher.buttons()[launcher.tile(t)].place); }
   // The pointer onto a picture, a press and a release there.
   void ClickAt(TwipPoint p, MouseButton button = MouseButton::Left) {
@@ -100,12 +101,32 @@ TEST(LauncherTest, ReleaseOnTheLeftColumnFollowsItsTable) {
       {LauncherPage::Version, 1, LauncherPage::Home, std::string("1 2 4 6 8 ") + kHomeContent, {}},
       {LauncherPage::Home, 3, LauncherPage::Help, std::string("0 3 4 6 8 ") + kHelpContent, {}},
       {LauncherPage::Version, 3, LauncherPage::Help, std::string("0 3 4 6 8 ") + kHelpContent, {}},
-      {LauncherPage::Home, 5, LauncherPage::Version, std::string("0 2 5 6 8 ") + kVersionContent, {}},
-      {LauncherPage::Help, 5, LauncherPage::Version, std::string("0 2 5 6 8 ") + kVersionContent, {}},
+      {LauncherPage::Home,
+       5,
+       LauncherPage::Version,
+       std::string("0 2 5 6 8 ") + kVersionContent,
+       {}},
+      {LauncherPage::Help,
+       5,
+       LauncherPage::Version,
+       std::string("0 2 5 6 8 ") + kVersionContent,
+       {}},
       // The settings windows: every page button shows normal, the page stays.
-      {LauncherPage::Home, 7, LauncherPage::Home, std::string("0 2 4 6 8 ") + kHomeContent, {"centre"}},
-      {LauncherPage::Help, 7, LauncherPage::Help, std::string("0 2 4 6 8 ") + kHelpContent, {"centre"}},
-      {LauncherPage::Version, 9, LauncherPage::Version, std::string("0 2 4 6 8 ") + kVersionContent, {"global"}},
+      {LauncherPage::Home,
+       7,
+       LauncherPage::Home,
+       std::string("0 2 4 6 8 ") + kHomeContent,
+       {"centre"}},
+      {LauncherPage::Help,
+       7,
+       LauncherPage::Help,
+       std::string("0 2 4 6 8 ") + kHelpContent,
+       {"centre"}},
+      {LauncherPage::Version,
+       9,
+       LauncherPage::Version,
+       std::string("0 2 4 6 8 ") + kVersionContent,
+       {"global"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.k);
@@ -183,8 +204,8 @@ TEST(LauncherTest, TilesStartTheProgramsFromTheHubsFolder) {
   w.ClickAt(w.TilePoint(Tile::NVA));
   w.ClickAt(w.TilePoint(Tile::NVB));
   w.ClickAt(w.TilePoint(Tile::scrvlt));
-  EXPECT_EQ(w.starter.started,
-            (std::vector<std::u16string>{folder + u"\\NorvellaA.exe", folder + u"\\NorvellaB.exe"}));
+  EXPECT_EQ(w.starter.started, (std::vector<std::u16string>{folder + u"\\NorvellaA.exe",
+                                                            folder + u"\\NorvellaB.exe"}));
   w.launcher.OnPointerMove(kBackground);
   EXPECT_EQ(Shown(w.launcher), before);
   EXPECT_TRUE(w.host.calls.empty());
@@ -230,12 +251,12 @@ TEST(LauncherTest, LinksOpenTheirAddressesFromTheHubsFolder) {
   w.ClickAt(Middle(w.launcher.buttons()[w.launcher.help_link()].place));
   w.ClickAt(Middle(w.launcher.buttons()[w.launcher.partner_link()].place));
   EXPECT_EQ(w.shell.opened, (std::vector<std::u16string>{
-                              std::u16string(web::kCommunitySite) + u"/",
-                              web::MakerPage(u"/soft/norvella.htm"),
-                              web::MakerPage(u"/"),
-                              web::MakerPage(u"/soft/norvella-help.htm"),
-                              std::u16string(web::kPartnerSite) + u"/",
-                          }));
+                                std::u16string(web::kCommunitySite) + u"/",
+                                web::MakerPage(u"/soft/norvella.htm"),
+                                web::MakerPage(u"/"),
+                                web::MakerPage(u"/soft/norvella-help.htm"),
+                                std::u16string(web::kPartnerSite) + u"/",
+                            }));
   EXPECT_EQ(w.shell.last_folder, kFolder);
 }
 
@@ -249,7 +270,7 @@ TEST(LauncherTest, LeftPressesOnTheBackgroundHelpTextAndLogoDrag) {
   const Row rows[] = {
       {LauncherPage::Home, kBackground, MouseButton::Left, 1},
       {LauncherPage::Home, kBackground, MouseButton::Right, 0},
-      {LauncherPage::Home, {3000, 700}, MouseButton::Left, 0},  // `All`
+      {LauncherPage::Home, {3000, 700}, MouseButton::Left, 0},   // `All`
       {LauncherPage::Help, {5000, 3000}, MouseButton::Left, 1},  // `HelpText`
       {LauncherPage::Help, {5000, 3000}, MouseButton::Middle, 0},
       {LauncherPage::Version, {3000, 2000}, MouseButton::Left, 1},  // `Logo`

@@ -57,12 +57,14 @@ struct World {
 
 std::vector<std::u16string> SampleWrites(const std::u16string& font, const std::u16string& size,
                                          const std::u16string& colour, const std::u16string& back) {
-  return {u"NorvellaB/FontName=" + font, u"NorvellaB/FontSize=" + size, u"NorvellaB/FontItalic=0",
-          u"NorvellaB/FontColor=" + colour, u"NorvellaB/FontBold=0",
-          u"NorvellaB/BackColor=" + back, u"NorvellaB/UnderLine=0"};
+  return {u"NorvellaB/FontName=" + font, u"NorvellaB/FontSize=" + size,
+          u"NorvellaB/FontItalic=0",     u"NorvellaB/FontColor=" + colour,
+          u"NorvellaB/FontBold=0",       u"NorvellaB/BackColor=" + back,
+          u"NorvellaB/UnderLine=0"};
 }
 
-std::vector<std::u16string> Join(std::vector<std::u16string> a, const std::vector<std::u16string>& b) {
+std::vector<std::u16string> Join(std::vector<std::u16string> a,
+                                 const std::vector<std::u16string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -81,10 +83,15 @@ TEST(SettingsCentreTest, EmptyStoreShowsTheDefaults) {
 }
 
 TEST(SettingsCentreTest, LoadsTheStoredLooks) {
-  World w(World::Stored{{u"NorvellaA/Skin", u"2"}, {u"NorvellaA/UserImage", kUserSkin}, {u"NorvellaA/Color", u"G"},
-           {u"NorvellaB/FontName", u"黑体"}, {u"NorvellaB/FontSize", u"10.5"},
-           {u"NorvellaB/FontBold", u"1"}, {u"NorvellaB/UnderLine", u"1"},
-           {u"NorvellaB/FontColor", u"255"}, {u"NorvellaB/BackColor", u"16777215"}});
+  World w(World::Stored{{u"NorvellaA/Skin", u"2"},
+                        {u"NorvellaA/UserImage", kUserSkin},
+                        {u"NorvellaA/Color", u"G"},
+                        {u"NorvellaB/FontName", u"黑体"},
+                        {u"NorvellaB/FontSize", u"10.5"},
+                        {u"NorvellaB/FontBold", u"1"},
+                        {u"NorvellaB/UnderLine", u"1"},
+                        {u"NorvellaB/FontColor", u"255"},
+                        {u"NorvellaB/BackColor", u"16777215"}});
   w.files.existing = {kUserSkin};
   w.view.pictures = {kUserSkin};
   const SettingsCentre& c = w.Open();
@@ -143,10 +150,11 @@ TEST(SettingsCentreTest, OkWithAPngCopiesItBesideTheHubAndWritesInOrder) {
   w.view.picked = png;
   w.Click(Button::imgchoose);
   w.Click(Button::OK);
-  EXPECT_EQ(w.files.copies, (std::vector<std::pair<std::u16string, std::u16string>>{{png, kHubSkin}}));
-  EXPECT_EQ(w.writes(), Join({u"NorvellaA/Skin=2", u"NorvellaA/UserImage=" + kHubSkin,
-                              u"NorvellaA/Color=B"},
-                             SampleWrites(u"宋体", u"9", u"0", u"12648447")));
+  EXPECT_EQ(w.files.copies,
+            (std::vector<std::pair<std::u16string, std::u16string>>{{png, kHubSkin}}));
+  EXPECT_EQ(w.writes(),
+            Join({u"NorvellaA/Skin=2", u"NorvellaA/UserImage=" + kHubSkin, u"NorvellaA/Color=B"},
+                 SampleWrites(u"宋体", u"9", u"0", u"12648447")));
   EXPECT_EQ(w.centre.message(), text::kSaved);
   // The window stays; the back button takes the place of cancel, also after a restore.
   w.centre.OnPointerMove({1000, 6300});
@@ -165,7 +173,8 @@ TEST(SettingsCentreTest, PictureGoesToTheUsersFolderWhenTheHubsCannotBeWritten) 
   w.view.picked = jpg;
   w.Click(Button::imgchoose);
   w.Click(Button::OK);
-  EXPECT_EQ(w.files.copies, (std::vector<std::pair<std::u16string, std::u16string>>{{jpg, kUserSkin}}));
+  EXPECT_EQ(w.files.copies,
+            (std::vector<std::pair<std::u16string, std::u16string>>{{jpg, kUserSkin}}));
   EXPECT_TRUE(w.files.made_folders.count(kUserData));
   EXPECT_TRUE(w.store.inner.ReadSetting(u"NorvellaA", u"UserImage", u"") == kUserSkin);
   EXPECT_EQ(w.centre.message(), text::kSaved);
@@ -188,8 +197,9 @@ TEST(SettingsCentreTest, OkWithTheStoredPictureAndNothingPicked) {
     }
     w.Click(Button::OK);
     EXPECT_TRUE(w.files.copies.empty());
-    EXPECT_EQ(std::vector<std::u16string>(w.writes().begin(), w.writes().begin() + 2),
-              (std::vector<std::u16string>{u"NorvellaA/Skin=2", u"NorvellaA/UserImage=" + row.written}));
+    EXPECT_EQ(
+        std::vector<std::u16string>(w.writes().begin(), w.writes().begin() + 2),
+        (std::vector<std::u16string>{u"NorvellaA/Skin=2", u"NorvellaA/UserImage=" + row.written}));
   }
 }
 
@@ -199,7 +209,8 @@ TEST(SettingsCentreTest, SkinThatIsNeitherOneNorTwoIsLeftUnmarkedAndUnwritten) {
   EXPECT_EQ(w.centre.skin_tick(), SkinTick::None);
   EXPECT_FALSE(w.centre.buttons().area(w.centre.chk()).visible);
   w.Click(Button::OK);
-  EXPECT_EQ(w.writes(), Join({u"NorvellaA/Color=B"}, SampleWrites(u"宋体", u"9", u"0", u"12648447")));
+  EXPECT_EQ(w.writes(),
+            Join({u"NorvellaA/Color=B"}, SampleWrites(u"宋体", u"9", u"0", u"12648447")));
   EXPECT_EQ(w.store.inner.ReadSetting(u"NorvellaA", u"Skin", u""), u"3");
 }
 
@@ -212,7 +223,10 @@ TEST(SettingsCentreTest, FailedStepsAreReportedAndTheRestIsSaved) {
   };
   const Row rows[] = {
       {{u"NorvellaB/FontSize"}, true, u"部分设置未能保存：实用版设置", 9},
-      {{u"NorvellaA/Color", u"NorvellaB/BackColor"}, true, u"部分设置未能保存：个性版设置、实用版设置", 8},
+      {{u"NorvellaA/Color", u"NorvellaB/BackColor"},
+       true,
+       u"部分设置未能保存：个性版设置、实用版设置",
+       8},
       // The picture cannot be put anywhere: the skin keys stay as they were.
       {{}, false, u"部分设置未能保存：皮肤图片", 8},
   };
