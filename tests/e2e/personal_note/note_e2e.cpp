@@ -599,7 +599,8 @@ TEST_F(PersonalNoteTest, QuickSaveToAMissingFolderSaysSoAndWritesNothing) {
   EXPECT_EQ(::GetFileAttributesW((std::wstring(desktop) + L"\\" + W(QuickSaveFileName(1))).c_str()),
             INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(program_.Running());
-  EXPECT_TRUE(ReadWindow(note_).visible);
+  // The note shows itself again once the message has closed.
+  EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
 }
 
 class ReminderTest : public PersonalNoteTest {
