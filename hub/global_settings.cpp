@@ -78,7 +78,7 @@ std::span<const ControlRecord> GlobalSettingsControls() { return kControls; }
 std::u16string_view BoxCaption(Box box) { return kControls[static_cast<size_t>(box)].caption; }
 
 GlobalSettings::GlobalSettings(GlobalSettingsView& view, GlobalSettingsServices services)
-    : SkinnedChrome(view), services_(std::move(services)) {
+    : SkinnedChrome(view), settings_view_(view), services_(std::move(services)) {
   auto add = [this](Button b, ImageButton button) {
     ids_[static_cast<size_t>(b)] = buttons().Add(std::move(button));
   };

@@ -43,7 +43,7 @@ std::span<const ControlRecord> GlobalSettingsControls();
 // A box's caption, as the table has it.
 std::u16string_view BoxCaption(Box box);
 
-class GlobalSettingsView : public ChromeView {
+class GlobalSettingsView : public virtual ChromeView {
  public:
   virtual void SetBox(Box box, bool ticked) = 0;
   // `Text1` with its text, and whether it and `browse` take input.
@@ -96,9 +96,10 @@ class GlobalSettings final : public SkinnedChrome {
   void OnClose() override;
 
  private:
-  GlobalSettingsView& settings_view() { return static_cast<GlobalSettingsView&>(view()); }
+  GlobalSettingsView& settings_view() { return settings_view_; }
   void QuickSaveBoxChanged();
 
+  GlobalSettingsView& settings_view_;
   GlobalSettingsServices services_;
   std::array<bool, kBoxes> boxes_{};
   std::u16string quick_save_;

@@ -66,7 +66,10 @@ PictureKind KindOfPicture(std::u16string_view path) {
 }
 
 SettingsCentre::SettingsCentre(SettingsCentreView& view, SettingsCentreServices services)
-    : SkinnedChrome(view), services_(std::move(services)), skin_label_(text::kSkinBuiltIn) {
+    : SkinnedChrome(view),
+      centre_view_(view),
+      services_(std::move(services)),
+      skin_label_(text::kSkinBuiltIn) {
   auto add = [this](Button b, ImageButton button) {
     ids_[static_cast<size_t>(b)] = buttons().Add(std::move(button));
   };

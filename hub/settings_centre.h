@@ -53,7 +53,7 @@ int FontDialogStartHeight(double points, int dpi);
 enum class PictureKind { Jpg, Gif, Bmp, Png, Other };
 PictureKind KindOfPicture(std::u16string_view path);
 
-class SettingsCentreView : public ChromeView {
+class SettingsCentreView : public virtual ChromeView {
  public:
   // The open-file dialog for a skin picture, starting in `folder`; the path, or nothing.
   virtual std::optional<std::u16string> PickPicture(std::u16string_view folder) = 0;
@@ -138,7 +138,7 @@ class SettingsCentre final : public SkinnedChrome {
   void OnClose() override;
 
  private:
-  SettingsCentreView& centre_view() { return static_cast<SettingsCentreView&>(view()); }
+  SettingsCentreView& centre_view() { return centre_view_; }
   void SetPersonalShown(bool shown);
   void SetPracticalShown(bool shown);
   void PlaceTicks();
@@ -146,6 +146,7 @@ class SettingsCentre final : public SkinnedChrome {
   // be written. Empty when neither can take it.
   std::u16string UserSkinTarget();
 
+  SettingsCentreView& centre_view_;
   SettingsCentreServices services_;
   bool personal_ = true;
   SkinTick skin_tick_ = SkinTick::BuiltIn;

@@ -18,7 +18,7 @@
 
 namespace norvella::win {
 
-class SkinnedWindow : public WindowBase, public ChromeView {
+class SkinnedWindow : public WindowBase, public virtual ChromeView {
  public:
   SkinnedWindow() = default;
 

@@ -23,13 +23,6 @@ class GlobalSettingsWindow final : public norvella::win::SkinnedWindow, public G
   bool Create();
   GlobalSettings& page() { return page_; }
 
-  void StartWindowDrag() override { SkinnedWindow::StartWindowDrag(); }
-  void Minimise() override { SkinnedWindow::Minimise(); }
-  void PicturesChanged() override { SkinnedWindow::PicturesChanged(); }
-  TwipPoint Position() const override { return SkinnedWindow::Position(); }
-  void ShowAt(TwipPoint top_left) override { SkinnedWindow::ShowAt(top_left); }
-  void Hide() override { SkinnedWindow::Hide(); }
-
   // GlobalSettingsView
   void SetBox(Box box, bool ticked) override;
   void SetQuickSaveFolder(std::u16string_view text, bool enabled) override;

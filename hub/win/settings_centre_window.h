@@ -21,14 +21,6 @@ class SettingsCentreWindow final : public norvella::win::SkinnedWindow, public S
   bool Create();
   SettingsCentre& page() { return page_; }
 
-  // ChromeView, through the skinned window.
-  void StartWindowDrag() override { SkinnedWindow::StartWindowDrag(); }
-  void Minimise() override { SkinnedWindow::Minimise(); }
-  void PicturesChanged() override { SkinnedWindow::PicturesChanged(); }
-  TwipPoint Position() const override { return SkinnedWindow::Position(); }
-  void ShowAt(TwipPoint top_left) override { SkinnedWindow::ShowAt(top_left); }
-  void Hide() override { SkinnedWindow::Hide(); }
-
   // SettingsCentreView
   std::optional<std::u16string> PickPicture(std::u16string_view folder) override;
   bool LoadUserPicture(std::u16string_view path) override;
