@@ -26,7 +26,7 @@ bool GlobalSettingsWindow::Create() {
   layer().SetPictures(page_.button(Button::BK), u"BK", u"BK2");
   layer().SetPictures(page_.button(Button::Cleaner), u"Cleaner", u"CCleaner");
   layer().SetPictures(page_.button(Button::OK), u"OK", u"OK2");
-  layer().SetPictures(page_.button(Button::CANCEL), u"CANCEu", u"CANCEL2");
+  layer().SetPictures(page_.button(Button::CANCEL), u"CANCEL", u"CANCEL2");
   layer().SetPictures(page_.button(Button::CBack), u"CBack", u"CBack2");
   layer().SetPictures(page_.button(Button::browse), u"browse");
 

@@ -361,5 +361,18 @@ TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem)
   EXPECT_EQ(startup_.Read(u"NorvellaA"), u"D:\\旧版 Norvella\\NorvellaA.exe");
 }
 
+// Every button of the global settings shows its picture at load, the cancel button among them:
+// its place is the button's colour, not the white page.
+TEST_F(HubTest, GlobalSettingsShowsEveryButtonOfItsPage) {
+  const HWND global = Open(kGlobalTile, kGlobal);
+  ASSERT_NE(global, nullptr);
+  ClickOn(global, {1100, 5600});
+  for (const int top : {3120, 4080, 5040}) {  // clear, OK, cancel
+    const POINT p = At(global, {8280 + 60, top + 60});
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(p.x, p.y) != RGB(255, 255, 255); }))
+        << "no button at top " << top;
+  }
+}
+
 }  // namespace
 }  // namespace norvella::e2e
