@@ -50,6 +50,16 @@ void GlobalSettingsWindow::FocusQuickSaveFolder() {
   ::SendMessageW(box, EM_SETSEL, length, static_cast<LPARAM>(length));
 }
 
+bool GlobalSettingsWindow::TakeKey(MSG& msg) {
+  if (!hwnd() || !::IsWindowVisible(hwnd())) return false;
+  if (msg.hwnd != hwnd() && !::IsChild(hwnd(), msg.hwnd)) return false;
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+    page_.Close();
+    return true;
+  }
+  return ::IsDialogMessageW(hwnd(), &msg) != FALSE;
+}
+
 bool GlobalSettingsWindow::ConfirmClear() {
   return ::MessageBoxW(hwnd(), ToWide(text::kClearQuestion).c_str(),
                        ToWide(text::kClearTitle).c_str(), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
