@@ -26,7 +26,7 @@ bool GlobalSettingsWindow::Create() {
   layer().SetPictures(page_.button(Button::BK), u"BK", u"BK2");
   layer().SetPictures(page_.button(Button::Cleaner), u"Cleaner", u"CCleaner");
   layer().SetPictures(page_.button(Button::OK), u"OK", u"OK2");
-  layer().SetPictures(page_.button(Button::CANCEL), u"CANCEu", u"CANCEL2");
+  layer().SetPictures(page_.button(Button::CANCEL), u"CANCEL", u"CANCEL2");
   layer().SetPictures(page_.button(Button::CBack), u"CBack", u"CBack2");
   layer().SetPictures(page_.button(Button::browse), u"browse");
 
@@ -50,6 +50,16 @@ void GlobalSettingsWindow::FocusQuickSaveFolder() {
   ::SetFocus(box);
   const auto length = static_cast<WPARAM>(::GetWindowTextLengthW(box));
   ::SendMessageW(box, EM_SETSEL, length, static_cast<LPARAM>(length));
+}
+
+bool GlobalSettingsWindow::TakeKey(MSG& msg) {
+  if (!hwnd() || !::IsWindowVisible(hwnd())) return false;
+  if (msg.hwnd != hwnd() && !::IsChild(hwnd(), msg.hwnd)) return false;
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+    page_.Close();
+    return true;
+  }
+  return ::IsDialogMessageW(hwnd(), &msg) != FALSE;
 }
 
 bool GlobalSettingsWindow::ConfirmClear() {

@@ -30,6 +30,11 @@ class GlobalSettingsWindow final : public norvella::win::SkinnedWindow, public G
   bool ConfirmClear() override;
   std::uintptr_t owner() const override { return reinterpret_cast<std::uintptr_t>(hwnd()); }
 
+  // A key for this window or its controls, before it is dispatched: the page answers as a dialog
+  // (Tab and the arrows move through its boxes), and Esc goes back as the cancel button does.
+  // True when the key was taken.
+  bool TakeKey(MSG& msg);
+
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void PaintPage(HDC dc) const override;

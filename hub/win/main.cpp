@@ -76,6 +76,17 @@ class HubProgram final : public HubHost {
   }
   void EndHub() override { ::PostQuitMessage(0); }
 
+  // The keys of an open settings window reach it before they are dispatched.
+  norvella::win::MessageLoopHooks Hooks() {
+    return {.window = launcher_window_.hwnd(),
+            .accelerators = nullptr,
+            .key_rules = [this](MSG& msg) {
+              if (global_) return global_->TakeKey(msg);
+              return centre_ && centre_->TakeKey(msg);
+            },
+            .dialog_keys = false};
+  }
+
  private:
   norvella::win::RegistrySettingsStore store_;
   norvella::win::Win32RunValues startup_;
@@ -97,5 +108,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   norvella::win::StartMark("wWinMain");
   HubProgram program;
   if (!program.Start()) return 1;
-  return norvella::win::RunMessageLoop();
+  return norvella::win::RunMessageLoop(program.Hooks());
 }

@@ -143,6 +143,13 @@ std::optional<std::u16string> SettingsCentreWindow::PickPicture(std::u16string_v
   return FromWide(file.c_str());
 }
 
+bool SettingsCentreWindow::TakeKey(const MSG& msg) {
+  if (!hwnd() || !::IsWindowVisible(hwnd()) || msg.hwnd != hwnd()) return false;
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE) return false;
+  page_.Close();
+  return true;
+}
+
 bool SettingsCentreWindow::LoadUserPicture(std::u16string_view path) {
   std::optional<Picture> picture = Picture::LoadFile(path);
   if (!picture) return false;

@@ -27,6 +27,10 @@ class SettingsCentreWindow final : public norvella::win::SkinnedWindow, public S
   std::optional<Colour> PickColour() override;
   std::optional<FontChoice> PickFont(const SampleLook& sample) override;
 
+  // A key for this window, before it is dispatched: Esc goes back as the cancel button does.
+  // True when the key was taken.
+  bool TakeKey(const MSG& msg);
+
  protected:
   void PaintPage(HDC dc) const override;
 

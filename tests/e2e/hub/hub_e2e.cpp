@@ -372,5 +372,62 @@ TEST_F(HubTest, GlobalSettingsOkWritesQuotedRunValuesAndTheClearButtonKeepsThem)
   EXPECT_EQ(startup_.Read(u"NorvellaA"), u"D:\\旧版 Norvella\\NorvellaA.exe");
 }
 
+// Every button of the global settings shows its picture at load, the cancel button among them:
+// its place is the button's colour, not the white page.
+TEST_F(HubTest, GlobalSettingsShowsEveryButtonOfItsPage) {
+  const HWND global = Open(kGlobalTile, kGlobal);
+  ASSERT_NE(global, nullptr);
+  ClickOn(global, {1100, 5600});
+  for (const int top : {3120, 4080, 5040}) {  // clear, OK, cancel
+    const POINT p = At(global, {8280 + 60, top + 60});
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(p.x, p.y) != RGB(255, 255, 255); }))
+        << "no button at top " << top;
+  }
+}
+
+// The global settings answer the keyboard as a dialog: Tab and Shift+Tab move through the boxes,
+// and Esc goes back to the launcher as the cancel button does, writing nothing.
+TEST_F(HubTest, GlobalSettingsTabMovesThroughTheBoxesAndEscGoesBack) {
+  const HWND global = Open(kGlobalTile, kGlobal);
+  ASSERT_NE(global, nullptr);
+  const auto focus = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(global, nullptr), &info);
+    return info.hwndFocus;
+  };
+  const auto box = [&](hub::Box b) {
+    return FindDescendant(global, hub::win::kFirstBoxId + static_cast<int>(b), L"Button");
+  };
+  // Two clicks on the first box: it keeps its state and takes the focus.
+  const HWND first = box(hub::Box::Check1);
+  ASSERT_NE(first, nullptr);
+  RECT r{};
+  ::GetWindowRect(first, &r);
+  Click(r.left + 8, (r.top + r.bottom) / 2);
+  Click(r.left + 8, (r.top + r.bottom) / 2);
+  ASSERT_TRUE(WaitUntil([&] { return focus() == first; }));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return focus() == box(hub::Box::Check2); }));
+  PressKey(VK_TAB, {VK_SHIFT});
+  EXPECT_TRUE(WaitUntil([&] { return focus() == first; }));
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(launcher_); }));
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(global); }));
+  EXPECT_EQ(StoredB(u"AutoMove"), u"<missing>");
+}
+
+// Esc on the settings centre goes back as its cancel button does, writing nothing.
+TEST_F(HubTest, SettingsCentreEscGoesBack) {
+  const HWND centre = Open(kSettingsTile, kCentre);
+  ASSERT_NE(centre, nullptr);
+  ClickOn(centre, kPracticalPage);
+  ClickOn(centre, kStyle3);
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(launcher_); }));
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(centre); }));
+  EXPECT_EQ(StoredB(u"FontName"), u"<missing>");
+}
+
 }  // namespace
 }  // namespace norvella::e2e

@@ -29,5 +29,23 @@ TEST(RunValuesTest, StoredDataNamesAProgramWhateverItsQuotesAndLetterCase) {
   for (const Row& row : rows) EXPECT_EQ(RunCommandStarts(row.data, path), row.names);
 }
 
+// Windows folds the case of every letter that has one, not only those of ASCII and Latin-1.
+TEST(RunValuesTest, PathsCompareWithoutLetterCaseBeyondLatin1) {
+  struct Row {
+    std::u16string_view a, b;
+    bool same;
+  };
+  const Row rows[] = {
+      {u"D:\\Программы\\NVGuide.exe", u"d:\\ПРОГРАММЫ\\nvguide.exe", true},
+      {u"D:\\Ёлка\\NVGuide.exe", u"D:\\ёлка\\NVGuide.exe", true},
+      {u"D:\\Ωμέγα\\NVGuide.exe", u"D:\\ωΜέΓΑ\\NVGuide.exe", true},
+      {u"D:\\Őrség Łódź\\NVGuide.exe", u"D:\\őRSÉG łÓDŹ\\NVGuide.exe", true},
+      {u"D:\\ＮＯＲＶＥＬＬＡ\\NVGuide.exe", u"D:\\ｎｏｒｖｅｌｌａ\\NVGuide.exe", true},
+      {u"D:\\Программы\\NVGuide.exe", u"D:\\Программа\\NVGuide.exe", false},
+      {u"D:\\Őrség\\NVGuide.exe", u"D:\\Orség\\NVGuide.exe", false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(SamePath(row.a, row.b), row.same) << row.a.size();
+}
+
 }  // namespace
 }  // namespace norvella
