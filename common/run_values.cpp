@@ -21,10 +21,10 @@ char16_t FoldCase(char16_t c) {
   if (c >= 0x3AC && c <= 0x3AF) {  // ά έ ή ί
     return c == 0x3AC ? char16_t{0x386} : static_cast<char16_t>(c - 0x25);
   }
-  if (c == 0x3CC) return 0x38C;                                          // ό
-  if (c == 0x3CD || c == 0x3CE) return static_cast<char16_t>(c - 0x3F);  // ύ ώ
-  if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 0x20);  // а to я
-  if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 0x50);  // ѐ to џ
+  if (c == 0x3CC) return 0x38C;                                            // ό
+  if (c == 0x3CD || c == 0x3CE) return static_cast<char16_t>(c - 0x3F);    // ύ ώ
+  if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 0x20);    // а to я
+  if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 0x50);    // ѐ to џ
   if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<char16_t>(c - 0x20);  // ａ to ｚ
   return c;
 }

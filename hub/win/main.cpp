@@ -80,10 +80,11 @@ class HubProgram final : public HubHost {
   norvella::win::MessageLoopHooks Hooks() {
     return {.window = launcher_window_.hwnd(),
             .accelerators = nullptr,
-            .key_rules = [this](MSG& msg) {
-              if (global_) return global_->TakeKey(msg);
-              return centre_ && centre_->TakeKey(msg);
-            },
+            .key_rules =
+                [this](MSG& msg) {
+                  if (global_) return global_->TakeKey(msg);
+                  return centre_ && centre_->TakeKey(msg);
+                },
             .dialog_keys = false};
   }
 
