@@ -89,8 +89,8 @@ unsigned InstallRun::Run(const Action& action) {
       return 0;
     case Kind::Copy: {
       if (!system_.Exists(action.from)) return kSourceMissing;
-      if (system_.Exists(action.path) && !system_.DeleteFile(action.path)) return kTargetLocked;
-      if (!system_.CopyFile(action.from, action.path)) return kCopyFailed;
+      if (system_.Exists(action.path) && !system_.Delete(action.path)) return kTargetLocked;
+      if (!system_.Copy(action.from, action.path)) return kCopyFailed;
       const std::optional<FileStamp> stamp = system_.Stamp(action.path);
       if (!stamp) return kCopyFailed;
       log_.AddFile(action.path, *stamp);
@@ -105,7 +105,7 @@ unsigned InstallRun::Run(const Action& action) {
     case Kind::Pin:
       if (!system_.MakeShortcut(action.path, action.from, action.icon)) return kShortcutFailed;
       system_.TaskbarVerb(action.path, true);
-      system_.DeleteFile(action.path);
+      system_.Delete(action.path);
       log_.pinned = action.from;
       made_now_.pinned = action.from;
       return SaveLog() ? 0 : kLogFailed;
@@ -150,15 +150,15 @@ void InstallRun::RollBack() {
     const std::u16string link = suite::PathIn(places_.temp, suite::kSuiteShortcut.file_name);
     if (system_.MakeShortcut(link, made_now_.pinned, {})) {
       system_.TaskbarVerb(link, false);
-      system_.DeleteFile(link);
+      system_.Delete(link);
     }
   }
-  for (const std::u16string& link : made_now_.links) system_.DeleteFile(link);
-  for (const InstallLog::File& file : made_now_.files) system_.DeleteFile(file.path);
+  for (const std::u16string& link : made_now_.links) system_.Delete(link);
+  for (const InstallLog::File& file : made_now_.files) system_.Delete(file.path);
   if (earlier_log_)
     system_.WriteFile(LogPath(places_.install), SerializeLog(*earlier_log_));
   else
-    system_.DeleteFile(LogPath(places_.install));
+    system_.Delete(LogPath(places_.install));
   for (auto it = made_now_.folders.rbegin(); it != made_now_.folders.rend(); ++it)
     if (system_.IsEmptyFolder(*it)) system_.RemoveFolder(*it);
   made_now_ = {};
@@ -183,7 +183,7 @@ UninstallRun::UninstallRun(SetupSystem& system, Places places, std::u16string_vi
 }
 
 void UninstallRun::RemoveLink(std::u16string_view link) {
-  if (system_.Exists(link)) system_.DeleteFile(link);
+  if (system_.Exists(link)) system_.Delete(link);
 }
 
 void UninstallRun::RemoveFolders(bool in_install_folder) {
@@ -208,7 +208,7 @@ bool UninstallRun::RunStep(int n) {
         const std::u16string link = suite::PathIn(places_.temp, suite::kSuiteShortcut.file_name);
         if (system_.MakeShortcut(link, log_.pinned, {})) {
           system_.TaskbarVerb(link, false);
-          system_.DeleteFile(link);
+          system_.Delete(link);
         }
       }
       state_.percent = u"25%";
@@ -220,7 +220,7 @@ bool UninstallRun::RunStep(int n) {
       for (const InstallLog::File& file : log_.files) {
         switch (DecideFile(file, system_.Stamp(file.path))) {
           case FileFate::Remove:
-            if (!system_.DeleteFile(file.path)) {
+            if (!system_.Delete(file.path)) {
               result_.locked.push_back(file.path);
               left.push_back(file);
             }
@@ -249,7 +249,7 @@ bool UninstallRun::RunStep(int n) {
         state_.step_text = names;
         return false;
       }
-      system_.DeleteFile(LogPath(places_.install));
+      system_.Delete(LogPath(places_.install));
       RemoveFolders(true);
       if (system_.Exists(places_.install) && !system_.IsEmptyFolder(places_.install)) {
         bool listed = false;

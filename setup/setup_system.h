@@ -20,8 +20,8 @@ class SetupSystem {
   virtual bool IsEmptyFolder(std::u16string_view path) const = 0;
   virtual bool MakeFolder(std::u16string_view path) = 0;    // one level; false when it fails
   virtual bool RemoveFolder(std::u16string_view path) = 0;  // only an empty one
-  virtual bool CopyFile(std::u16string_view from, std::u16string_view to) = 0;
-  virtual bool DeleteFile(std::u16string_view path) = 0;
+  virtual bool Copy(std::u16string_view from, std::u16string_view to) = 0;
+  virtual bool Delete(std::u16string_view path) = 0;
   virtual std::optional<FileStamp> Stamp(std::u16string_view path) const = 0;
   virtual std::optional<std::string> ReadFile(std::u16string_view path) const = 0;
   virtual bool WriteFile(std::u16string_view path, std::string_view bytes) = 0;

@@ -48,13 +48,13 @@ class FakeSetupSystem final : public SetupSystem {
     folders.erase(std::u16string(path));
     return true;
   }
-  bool CopyFile(std::u16string_view from, std::u16string_view to) override {
+  bool Copy(std::u16string_view from, std::u16string_view to) override {
     const auto it = files.find(std::u16string(from));
     if (it == files.end() || !ParentExists(to)) return false;
     files[std::u16string(to)] = it->second;
     return true;
   }
-  bool DeleteFile(std::u16string_view path) override {
+  bool Delete(std::u16string_view path) override {
     const std::u16string p(path);
     if (locked.count(p)) return false;
     return files.erase(p) + links.erase(p) != 0;
