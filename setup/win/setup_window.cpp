@@ -4,12 +4,12 @@
 #include "common/win/view_helpers.h"
 #include "common/win/window_text.h"
 #include "setup/controls.h"
+#include "setup/win/control_ids.h"
 #include "setup/texts.h"
 
 namespace norvella::setup::win {
 
 namespace {
-constexpr int kFirstControlId = 100;
 constexpr int kPercentLabelId = 90;
 constexpr UINT_PTR TimerId(SetupTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 constexpr int TimerInterval(SetupTimer timer) {
@@ -37,7 +37,7 @@ bool SetupWindow::Create(std::span<const ControlRecord> controls, std::u16string
   handlers_ = std::move(handlers);
   if (!SkinnedWindow::Create(page_, texts::kCaption, background)) return false;
   norvella::win::ControlSet::Options options;
-  options.first_id = kFirstControlId;
+  options.first_id = FirstControlId(page_.page());
   if (!controls_.Create(hwnd(), controls, options)) return false;
   for (const SetupTimer timer :
        {SetupTimer::StartDelay, SetupTimer::StepClock, SetupTimer::HideProgress}) {
@@ -46,13 +46,11 @@ bool SetupWindow::Create(std::span<const ControlRecord> controls, std::u16string
     });
   }
   if (page_.page() == Page::Progress) {
+    // The percentage's label only holds its text, with no room of its own: this window draws it
+    // over the bar, which its children would otherwise cut out.
     percent_label_.emplace();
-    const TwipRect place{kPercentPlace.x, kPercentPlace.y, 2400, kBarTrack.height};
-    const RECT r = norvella::win::ToPixelRect(place);
-    if (percent_label_->Create(hwnd(), kPercentLabelId, norvella::win::LabelWindow::Drawing::ByParent,
-                               WS_VISIBLE)) {
-      ::MoveWindow(percent_label_->hwnd(), r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-    }
+    percent_label_->Create(hwnd(), kPercentLabelId, norvella::win::LabelWindow::Drawing::ByParent,
+                           WS_VISIBLE);
     percent_font_ = norvella::win::CreatePointFont({.face = u"Arial", .points = 32, .bold = true});
     ShowProgress(progress_);
   }
@@ -91,12 +89,21 @@ void SetupWindow::PaintPage(HDC dc) const {
   TwipRect bar = kBarTrack;
   bar.width = std::min(progress_.bar, kBarTrack.width);
   Fill(dc, bar, progress_.failed ? kBarFailedColour : kBarColour);
+  // White over the bar, and in the bar's colour where the digits run past its end onto the track.
   RECT r = norvella::win::ToPixelRect(
       {kPercentPlace.x, kPercentPlace.y, 2400, kBarTrack.height});
+  const RECT bar_px = norvella::win::ToPixelRect(bar);
   const HGDIOBJ old = ::SelectObject(dc, percent_font_.get());
   ::SetBkMode(dc, TRANSPARENT);
+  const int saved = ::SaveDC(dc);
+  ::ExcludeClipRect(dc, bar_px.left, bar_px.top, bar_px.right, bar_px.bottom);
+  ::SetTextColor(dc, (progress_.failed ? kBarFailedColour : kBarColour).bgr);
+  norvella::win::DrawTextIn(dc, progress_.percent, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  ::RestoreDC(dc, saved);
+  ::IntersectClipRect(dc, bar_px.left, bar_px.top, bar_px.right, bar_px.bottom);
   ::SetTextColor(dc, RGB(255, 255, 255));
   norvella::win::DrawTextIn(dc, progress_.percent, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  ::SelectClipRgn(dc, nullptr);
   ::SelectObject(dc, old);
 }
 

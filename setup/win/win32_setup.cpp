@@ -307,12 +307,33 @@ bool OpenThroughDesktop(const std::wstring& target, const std::wstring& folder) 
   return SUCCEEDED(result);
 }
 
+// Whether the process runs with a token raised above the signed-in user's (Vista and later;
+// false on XP, where an installer runs as the user who started it).
+bool RunsElevated() {
+  HANDLE raw = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;
+  const norvella::win::UniqueHandle token(raw);
+  DWORD elevated = 0;
+  DWORD size = 0;
+  constexpr auto kTokenElevation = static_cast<TOKEN_INFORMATION_CLASS>(20);
+  return ::GetTokenInformation(token.get(), kTokenElevation, &elevated, sizeof elevated, &size) &&
+         elevated != 0;
+}
+
+// Wine has no separate rights for an elevated process, and its desktop shell answers the
+// desktop's automation only after a long wait.
+bool RunsOnWine() {
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+}
+
 }  // namespace
 
 void Win32SetupPlatform::OpenAsUser(std::u16string_view target, std::u16string_view folder) {
   const std::wstring target_w = ToWide(target);
   const std::wstring folder_w = ToWide(folder);
-  if (OpenThroughDesktop(target_w, folder_w)) return;
+  static const bool through_desktop = RunsElevated() && !RunsOnWine();
+  if (through_desktop && OpenThroughDesktop(target_w, folder_w)) return;
   // No desktop shell to ask (another shell, or none): the installer opens it itself.
   ::ShellExecuteW(nullptr, L"open", target_w.c_str(), nullptr,
                   folder_w.empty() ? nullptr : folder_w.c_str(), SW_SHOWNORMAL);
