@@ -279,11 +279,18 @@ void PersonalNote::RiseTick() {
 }
 
 void PersonalNote::PollTick() {
-  if (services_.keys.DownOrPressedSinceLastQuery(kKeyF7)) {
-    const std::u16string added = services_.clipboard.Text().value_or(u"");
+  // Nothing to add (another program holds the clipboard, or it holds no text) leaves the body
+  // alone: writing it again would move the caret of a body being written and forget its undo.
+  const std::u16string added = services_.keys.DownOrPressedSinceLastQuery(kKeyF7)
+                                   ? services_.clipboard.Text().value_or(u"")
+                                   : std::u16string();
+  if (!added.empty()) {
     std::u16string whole = view_.EditorText(Field::Body) + added;
     view_.SetEditorText(Field::Body, whole);
+    // Shown whole, at the editor's height: after an empty body the label was only as high as
+    // its placeholder.
     body_.label = whole;
+    body_.label_height = kBodyEditorRect.height;
     view_.ControlsChanged();
   }
   if (services_.keys.DownOrPressedSinceLastQuery(kKeyF2)) {
@@ -576,6 +583,14 @@ void PersonalNote::QuickSave() {
   }
   const std::u16string chosen = ReadKey(services_.store, key::kFastSavePath);
   const std::u16string folder = chosen.empty() ? services_.desktop_folder() : chosen;
+  // The system could not name the desktop: a file name after a lone backslash would land in the
+  // root of the current drive.
+  if (folder.empty()) {
+    Say(std::u16string(text::kQuickSaveFailed) + std::u16string(text::kDesktopName),
+        text::kErrorCaption, MessageIcon::Warning);
+    LeaveEditing();
+    return;
+  }
   std::u16string prefix = folder;
   if (prefix.empty() || prefix.back() != u'\\') prefix += u'\\';
   const std::u16string content = QuickSaveContent(view_.EditorText(Field::Title), body);

@@ -70,7 +70,8 @@ class NoteView {
 
   // The labels, editors and pictures changed: show them as the model has them.
   virtual void ControlsChanged() = 0;
-  // The text of an editor (a line break in the body is CR LF); editors hold it shown or not.
+  // The text of an editor (a line break in the body is CR LF); editors hold it shown or not. A
+  // text set puts the caret at its end.
   virtual std::u16string EditorText(Field field) const = 0;
   virtual void SetEditorText(Field field, std::u16string_view text) = 0;
   virtual void FocusEditor(Field field) = 0;

@@ -47,6 +47,8 @@ inline constexpr std::u16string_view kToChosenFolder = u"指定位置。";
 inline constexpr std::u16string_view kToDesktop = u"桌面。";
 // Followed by the folder.
 inline constexpr std::u16string_view kQuickSaveFailed = u"快速保存失败，无法写入：";
+// Named in that message when the system cannot say where the desktop is.
+inline constexpr std::u16string_view kDesktopName = u"桌面";
 
 // The tray.
 inline constexpr std::u16string_view kHiddenToTray = u"已最小化到托盘。";

@@ -74,6 +74,14 @@ class NoteProgram final : public ReminderHost {
     if (!flags_.tray_mode) reminder_->ShowWindow();
   }
 
+  // The reminder window's dialog keys, while it is loaded.
+  norvella::win::MessageLoopHooks Hooks() {
+    return {.window = note_->hwnd(),
+            .accelerators = nullptr,
+            .key_rules = [this](MSG& msg) { return reminder_ && reminder_->TakeDialogKey(msg); },
+            .dialog_keys = false};
+  }
+
   void ReminderFired() override {
     if (reminder_) reminder_->model().Fired();
   }
@@ -99,5 +107,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   norvella::win::StartMark("wWinMain");
   NoteProgram program;
   if (!program.Start()) return 1;
-  return norvella::win::RunMessageLoop();
+  return norvella::win::RunMessageLoop(program.Hooks());
 }

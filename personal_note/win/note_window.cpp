@@ -115,6 +115,14 @@ LRESULT CALLBACK NoteWindow::EditorProcedure(HWND editor, UINT message, WPARAM w
       } catch (...) {
       }
       return 0;
+    case WM_PAINT:
+      if (field == Field::Body) {
+        const LRESULT result =
+            ::CallWindowProcW(self->edit_procedure_, editor, message, wparam, lparam);
+        self->PaintMenuOverBodyEditor();
+        return result;
+      }
+      break;
   }
   return ::CallWindowProcW(self->edit_procedure_, editor, message, wparam, lparam);
 }
@@ -127,10 +135,33 @@ void NoteWindow::PaintAroundEditors() {
     RECT r{};
     ::GetWindowRect(editor, &r);
     ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    ::ExcludeClipRect(paint.dc(), r.left, r.top, r.right, r.bottom);
+    // Only what the editor covers: the body editor's region leaves the menu's picture out.
+    UniqueRegion covered(::CreateRectRgn(0, 0, 0, 0));
+    if (covered && ::GetWindowRgn(editor, covered.get()) != ERROR) {
+      ::OffsetRgn(covered.get(), r.left, r.top);
+      ::ExtSelectClipRgn(paint.dc(), covered.get(), RGN_DIFF);
+    } else {
+      ::ExcludeClipRect(paint.dc(), r.left, r.top, r.right, r.bottom);
+    }
   }
   ::SendMessageW(hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(paint.dc()), PRF_CLIENT);
   EndStartTrace("note painted");
+}
+
+// Where Windows clips the editor to its region this draws nothing, and the note paints the hole;
+// Wine lets the editor paint into it, so the menu's picture is painted again over the editor.
+void NoteWindow::PaintMenuOverBodyEditor() {
+  if (!body_clipped_ || !body_editor_) return;
+  const WindowDc dc(body_editor_);
+  if (!dc.get()) return;
+  const RECT editor = ToPixelRect(kBodyEditorRect);
+  const RECT menu = ToPixelRect(kMenuPlace);
+  const int saved = ::SaveDC(dc.get());
+  ::IntersectClipRect(dc.get(), menu.left - editor.left, menu.top - editor.top,
+                      menu.right - editor.left, menu.bottom - editor.top);
+  ::SetViewportOrgEx(dc.get(), -editor.left, -editor.top, nullptr);
+  ::SendMessageW(hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+  ::RestoreDC(dc.get(), saved);
 }
 
 void NoteWindow::PlaceChild(HWND child, const TwipRect& r) const {
@@ -227,9 +258,12 @@ std::u16string NoteWindow::EditorText(Field field) const {
 }
 
 void NoteWindow::SetEditorText(Field field, std::u16string_view text) {
-  if (const HWND editor = Editor(field))
+  if (const HWND editor = Editor(field)) {
     SetWindowTextTo(editor, text);
-  else
+    // The caret at the end, where F7 adds: what is typed next follows the text.
+    const int length = ::GetWindowTextLengthW(editor);
+    ::SendMessageW(editor, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+  } else
     unmade_text_[field == Field::Title ? 0 : 1] = std::u16string(text);
 }
 

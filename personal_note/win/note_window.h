@@ -71,6 +71,7 @@ class NoteWindow final : public norvella::win::SkinnedWindow, public NoteView {
   void DrawLabel(HDC dc, Field field) const;
   // The body editor leaves the menu's picture uncovered while that shows.
   void ClipBodyEditor();
+  void PaintMenuOverBodyEditor();
 
   PersonalNote model_;
   std::optional<norvella::win::Picture> skin_;

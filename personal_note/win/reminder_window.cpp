@@ -95,6 +95,10 @@ void ReminderWindow::ShowWindow() {
 
 void ReminderWindow::HideWindow() { ::ShowWindow(hwnd(), SW_HIDE); }
 
+bool ReminderWindow::TakeDialogKey(MSG& msg) {
+  return hwnd() && ::IsWindowVisible(hwnd()) && ::IsDialogMessageW(hwnd(), &msg);
+}
+
 void ReminderWindow::StartTimer(ReminderTimer timer) { StartWindowTimer(TimerIdOf(timer)); }
 void ReminderWindow::StopTimer(ReminderTimer timer) { StopWindowTimer(TimerIdOf(timer)); }
 
@@ -221,6 +225,20 @@ LRESULT ReminderWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam
       }
       return 0;
     }
+    case WM_ACTIVATE:
+      // The focus goes back to the control that had it, at first to the hour list.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(hwnd(), focus)) focused_ = focus;
+      } else if (HIWORD(wparam)) {  // minimised: the window itself takes the keys
+        break;
+      } else {
+        HWND to = focused_;
+        if (!to || !::IsWindow(to) || !::IsWindowEnabled(to))
+          to = ::GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+        ::SetFocus(to ? to : hwnd());
+      }
+      return 0;
     case WM_CLOSE:  // the close box cancels
       model_.Cancel();
       return 0;

@@ -30,6 +30,9 @@ class ReminderWindow final : public norvella::win::WindowBase, public ReminderVi
 
   bool Create();
   Reminder& model() { return model_; }
+  // Tab, the arrows, Enter (OK) and Esc (Cancel) among the window's controls, as in a dialog;
+  // true when the message was one of them.
+  bool TakeDialogKey(MSG& msg);
 
   // ReminderView
   void StateChanged() override;
@@ -56,6 +59,7 @@ class ReminderWindow final : public norvella::win::WindowBase, public ReminderVi
   ImageButtonSet::Id cancel_ = 0;
   std::optional<norvella::win::TrayIcon> tray_;
   norvella::win::ControlSet controls_;
+  HWND focused_ = nullptr;  // the control that had the focus when the window was left
   bool unloading_ = false;
 };
 

@@ -372,6 +372,30 @@ TEST_F(PersonalNoteTest, TitleEditorAndEnterWithAnEmptyTitleBringBackThePlacehol
   ASSERT_TRUE(WaitUntil([&] { return Label(kTitleLabelId) == L"购物清单"; }));
 }
 
+// The menu's picture stays in sight while the body is being written, above the body's editor as
+// above its label, and opens the menu bar from there.
+TEST_F(PersonalNoteTest, MenuPictureShowsWhileTheBodyIsWritten) {
+  StartNote();
+  WaitForRise();
+  const POINT menu = Middle(kMenuPlace);
+  COLORREF before = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    before = ScreenPixel(menu.x, menu.y);
+    return before != RGB(224, 224, 224) && before != RGB(255, 250, 228);
+  }));
+  ClickAt(At(600, 700));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(kBodyEditorId); }));
+  TypeText(L"正文");
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(menu.x, menu.y) == before; }))
+      << "the menu's picture is covered by the editor";
+  Screenshot("personal_note_body_editor");
+  ClickAt(menu);
+  EXPECT_TRUE(WaitUntil([&] {
+    return ReadWindow(note_).rect.bottom - ReadWindow(note_).rect.top ==
+           Px(kSkinSize.height + kMenuBarExtra);
+  }));
+}
+
 TEST_F(PersonalNoteTest, CloseWritesPositionAndTexts) {
   Put(u"Left", u"1800");
   Put(u"Top", u"900");
@@ -483,6 +507,31 @@ TEST_F(PersonalNoteTest, HotKeys) {
   ::ShowWindow(note_, SW_HIDE);
   PressKey(VK_F2);
   EXPECT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
+}
+
+// F7 while the body is being written: the text goes to the end and so does the caret, so that
+// what is typed next follows it; with the clipboard held by another program nothing changes and
+// the caret stays where it was.
+TEST_F(PersonalNoteTest, F7WhileWritingTheBodyKeepsTheTypingInPlace) {
+  StartNote();
+  WaitForRise();
+  ClickAt(At(600, 700));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(kBodyEditorId); }));
+  TypeText(L"甲");
+  SetClipboardText(L"乙");
+  PressKey(VK_F7);
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(Child(kBodyEditorId)) == L"甲乙"; }));
+  TypeText(L"丙");
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(Child(kBodyEditorId)) == L"甲乙丙"; }));
+  PressKey(VK_HOME);
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    PressKey(VK_F7);
+    std::this_thread::sleep_for(400ms);  // a few polls
+    TypeText(L"丁");
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Child(kBodyEditorId)) == L"丁甲乙丙"; }));
+  }
 }
 
 // "保存标题" asks, then writes "Caption" whatever "RememberText" says; the note hides while each
@@ -647,6 +696,40 @@ TEST_F(ReminderTest, IconComesBackWhenTheTaskbarIsMadeAgain) {
   ASSERT_TRUE(WaitUntil([&] { return !TrayShows(); }));
   ::PostMessageW(window, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return TrayShows(); }));
+}
+
+// The reminder window answers the keyboard as a dialog does: it opens with the focus on the hour
+// list, Tab goes on to the minute list, Esc cancels as the Cancel picture does and Enter sets the
+// reminder as OK does.
+TEST_F(ReminderTest, KeyboardMovesThroughTheListsEscCancelsEnterSets) {
+  StartNote();
+  WaitForRise();
+  HWND window = OpenReminder();
+  ASSERT_NE(window, nullptr);
+  const auto focus = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+  };
+  const HWND hour = FindDescendant(window, ReminderControlId(ReminderCtl::Hour));
+  const HWND minute = FindDescendant(window, ReminderControlId(ReminderCtl::Minute));
+  ASSERT_TRUE(WaitUntil([&] { return focus() == hour; })) << "the hour list has the focus";
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return focus() == minute; }));
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(window); }));
+  EXPECT_EQ(Stored(u"Hour"), u"<missing>");
+
+  window = OpenReminder();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return focus() != nullptr; }));
+  PressKey(VK_RETURN);
+  const HWND box = WaitForMessage(W(text::kReminderCaption));
+  ASSERT_NE(box, nullptr);
+  Answer(box);
+  EXPECT_NE(Stored(u"Hour"), u"<missing>");
 }
 
 TEST_F(ReminderTest, HideToTrayAndBackByTheIcon) {

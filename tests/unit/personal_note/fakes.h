@@ -31,6 +31,7 @@ class FakeNoteView final : public NoteView, public ChromeView {
   UserSkin user_skin_result = UserSkin::Shown;
   std::vector<std::u16string> user_skins;  // pictures asked for
   std::map<Field, std::u16string> editors;
+  int editor_writes = 0;  // texts put into an editor (which resets its caret and its undo)
   std::optional<Field> focused;
   std::set<NoteTimer> timers;
   std::vector<Message> messages;
@@ -72,7 +73,10 @@ class FakeNoteView final : public NoteView, public ChromeView {
     const auto it = editors.find(f);
     return it == editors.end() ? std::u16string() : it->second;
   }
-  void SetEditorText(Field f, std::u16string_view t) override { editors[f] = std::u16string(t); }
+  void SetEditorText(Field f, std::u16string_view t) override {
+    editors[f] = std::u16string(t);
+    ++editor_writes;
+  }
   void FocusEditor(Field f) override { focused = f; }
   void ShowMessage(std::u16string_view text, std::u16string_view caption,
                    MessageIcon icon) override {

@@ -158,6 +158,42 @@ TEST_F(Editing, F7AppendsTheClipboardToTheBodyAndF2BringsTheNoteBack) {
   EXPECT_EQ(view.bounds.top, 0);
 }
 
+// F7 after an empty body was left: the label shows the appended text at the body's full height,
+// not in the 1010 twips the placeholder had; an empty clipboard leaves the placeholder.
+TEST_F(Editing, F7IntoAnEmptyBodyShowsItWhole) {
+  ClickLabel(Field::Body);
+  note.OnEditorKeyUp(Field::Body, kKeyEscape);
+  ASSERT_EQ(note.body().label_height, 1010);
+  keys.down = {kKeyF7};
+  clipboard.text = u"";
+  Tick(NoteTimer::Poll);
+  EXPECT_EQ(note.body().label, kBodyHolder);
+  EXPECT_EQ(note.body().label_height, 1010);
+  clipboard.text = u"一\r\n二\r\n三\r\n四\r\n五\r\n六";
+  Tick(NoteTimer::Poll);
+  EXPECT_EQ(note.body().label, u"一\r\n二\r\n三\r\n四\r\n五\r\n六");
+  EXPECT_EQ(note.body().label_height, 3360);
+  Click({600, 2500});  // the lower body: the label again, no longer the skin
+  EXPECT_TRUE(note.body().editing);
+}
+
+// F7 with nothing to add (another program holds the clipboard, or it holds no text) leaves the
+// body being edited alone: writing it again would move the caret and forget the undo.
+TEST_F(Editing, F7WithNothingToAddLeavesTheEditorAlone) {
+  ClickLabel(Field::Body);
+  Type(Field::Body, u"正在写");
+  const int writes = view.editor_writes;
+  keys.down = {kKeyF7};
+  clipboard.held_elsewhere = true;
+  Tick(NoteTimer::Poll);
+  clipboard.held_elsewhere = false;
+  clipboard.text = u"";
+  Tick(NoteTimer::Poll);
+  EXPECT_EQ(view.editor_writes, writes);
+  EXPECT_EQ(view.EditorText(Field::Body), u"正在写");
+  EXPECT_TRUE(note.body().editing);
+}
+
 // --- the close paths ---
 
 struct CloseCase {

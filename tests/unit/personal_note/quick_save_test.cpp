@@ -108,5 +108,31 @@ TEST_F(QuickSave, FolderThatCannotBeWrittenIsNamed) {
   EXPECT_TRUE(files.files.count(In(kFolder, 1))) << "a failure uses up no number";
 }
 
+// The system cannot say where the desktop is: a message, and no file tried anywhere ("\\快速保存
+// (1).txt" would land in the root of the current drive).
+TEST(QuickSaveWithoutDesktop, SaysSoAndTriesNoFile) {
+  NoteSystem system;
+  FakeNoteView view;
+  FakeProgram program(system.Reminders(), system.flags);
+  NoteServices services = system.Services();
+  services.desktop_folder = [] { return std::u16string(); };
+  PersonalNote note(view, view, std::move(services), system.flags, program);
+  program.Attach(note);
+  note.Start();
+  view.editors[Field::Body] = u"正文";
+  std::vector<std::u16string> tried;
+  system.files.before_create = [&](std::u16string_view path) { tried.emplace_back(path); };
+  for (const NotePicture p : {NotePicture::Menu, NotePicture::QuickSave}) {
+    const TwipRect r = note.buttons()[note.IdOf(p)].place;
+    const TwipPoint middle{r.left + r.width / 2, r.top + r.height / 2};
+    note.OnPress(middle, MouseButton::Left);
+    note.OnRelease(middle, MouseButton::Left);
+  }
+  EXPECT_TRUE(tried.empty());
+  EXPECT_EQ(view.messages.back(),
+            (Message{u"快速保存失败，无法写入：桌面", u"错误", MessageIcon::Warning, false}));
+  EXPECT_TRUE(view.shown);
+}
+
 }  // namespace
 }  // namespace norvella::personal_note::testing
