@@ -8,16 +8,16 @@ namespace norvella::setup {
 
 namespace {
 using W = WizardControl;
-constexpr W kPanel[] = {W::FolderCaption,  W::FolderBox,        W::DesktopBox,
-                        W::DesktopLabel,   W::QuickLaunchBox,   W::QuickLaunchLabel,
-                        W::StartMenuBox,   W::StartMenuLabel};
+constexpr W kPanel[] = {W::FolderCaption,  W::FolderBox,        W::DesktopBox,   W::DesktopLabel,
+                        W::QuickLaunchBox, W::QuickLaunchLabel, W::StartMenuBox, W::StartMenuLabel};
 }  // namespace
 
 Setup::Setup(SetupView& view, SetupPlatform& platform, SetupSystem& system, std::u16string source)
     : view_(view), platform_(platform), system_(system), source_(std::move(source)) {}
 
 void Setup::Start() {
-  decision_ = DecideMode(platform_.ReadEntry(u"DisplayVersion"), platform_.ReadEntry(u"DisplayIcon"));
+  decision_ =
+      DecideMode(platform_.ReadEntry(u"DisplayVersion"), platform_.ReadEntry(u"DisplayIcon"));
   switch (decision_.mode) {
     case Mode::Install:
       view_.ShowPage(Page::Wizard);
@@ -40,7 +40,8 @@ void Setup::Start() {
       question += u"\r\r";
       question += texts::kProgramPathCaption;
       view_.SetText(Page::Confirm, ConfirmControl::Question, question);
-      const std::u16string folder = FolderFromUninstallString(platform_.ReadEntry(u"UninstallString"));
+      const std::u16string folder =
+          FolderFromUninstallString(platform_.ReadEntry(u"UninstallString"));
       if (!folder.empty()) view_.SetText(Page::Confirm, ConfirmControl::FolderBox, folder);
       view_.ShowPage(Page::Confirm);
       break;
@@ -49,7 +50,9 @@ void Setup::Start() {
 }
 
 void Setup::OnWizardControl(WizardControl control) {
-  auto toggle = [&](W box) { view_.SetChecked(Page::Wizard, box, !view_.Checked(Page::Wizard, box)); };
+  auto toggle = [&](W box) {
+    view_.SetChecked(Page::Wizard, box, !view_.Checked(Page::Wizard, box));
+  };
   switch (control) {
     case W::AcceptLabel:
       toggle(W::AcceptBox);
@@ -104,8 +107,7 @@ void Setup::OnInstall() {
   const std::u16string folder =
       AcceptedInstallFolder(typed, platform_.Resolve(typed), platform_.Protected());
   if (folder.empty()) return ShowFolderMessage();
-  if (HoldsOtherFiles(system_, folder) &&
-      !view_.AskYesNo(texts::kCaption, texts::kFolderNotEmpty))
+  if (HoldsOtherFiles(system_, folder) && !view_.AskYesNo(texts::kCaption, texts::kFolderNotEmpty))
     return;
   const auto made = MakeInstallFolder(system_, folder);
   if (!made) return ShowFolderMessage();

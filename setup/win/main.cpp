@@ -112,11 +112,10 @@ class SetupApp final : public SetupView {
       if (i == FinishControl::RunLabel) setup_.OnRunLabel();
     };
     finish.timer = timer;
-    const bool made =
-        Window(Page::Wizard).Create(kWizardControls, u"wizardpage", wizard) &&
-        Window(Page::Progress).Create(kProgressControls, u"progresspage", progress) &&
-        Window(Page::Confirm).Create(kConfirmControls, u"confirmpage", {}) &&
-        Window(Page::Finish).Create(kFinishControls, u"finishpage", finish);
+    const bool made = Window(Page::Wizard).Create(kWizardControls, u"wizardpage", wizard) &&
+                      Window(Page::Progress).Create(kProgressControls, u"progresspage", progress) &&
+                      Window(Page::Confirm).Create(kConfirmControls, u"confirmpage", {}) &&
+                      Window(Page::Finish).Create(kFinishControls, u"finishpage", finish);
     if (!made) return false;
     Window(Page::Wizard).SetButtonPictures(PageButton::Main, u"install", u"install2");
     Window(Page::Wizard).SetButtonPictures(PageButton::Browse, u"browse", {});

@@ -4,8 +4,8 @@
 #include "common/win/view_helpers.h"
 #include "common/win/window_text.h"
 #include "setup/controls.h"
-#include "setup/win/control_ids.h"
 #include "setup/texts.h"
+#include "setup/win/control_ids.h"
 
 namespace norvella::setup::win {
 
@@ -90,8 +90,7 @@ void SetupWindow::PaintPage(HDC dc) const {
   bar.width = std::min(progress_.bar, kBarTrack.width);
   Fill(dc, bar, progress_.failed ? kBarFailedColour : kBarColour);
   // White over the bar, and in the bar's colour where the digits run past its end onto the track.
-  RECT r = norvella::win::ToPixelRect(
-      {kPercentPlace.x, kPercentPlace.y, 2400, kBarTrack.height});
+  RECT r = norvella::win::ToPixelRect({kPercentPlace.x, kPercentPlace.y, 2400, kBarTrack.height});
   const RECT bar_px = norvella::win::ToPixelRect(bar);
   const HGDIOBJ old = ::SelectObject(dc, percent_font_.get());
   ::SetBkMode(dc, TRANSPARENT);
@@ -112,8 +111,8 @@ LRESULT SetupWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
-      if (const HBRUSH brush = controls_.Colours(reinterpret_cast<HDC>(wparam),
-                                                 reinterpret_cast<HWND>(lparam)))
+      if (const HBRUSH brush =
+              controls_.Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
         return reinterpret_cast<LRESULT>(brush);
       break;
     case WM_SETCURSOR:

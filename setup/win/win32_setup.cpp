@@ -1,7 +1,6 @@
 #include "setup/win/win32_setup.h"
 
 #include <windows.h>
-
 #include <exdisp.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -39,9 +38,7 @@ std::u16string WithoutTrailingSlash(std::u16string path) {
   return path;
 }
 
-DWORD Attributes(std::u16string_view path) {
-  return ::GetFileAttributesW(ToWide(path).c_str());
-}
+DWORD Attributes(std::u16string_view path) { return ::GetFileAttributesW(ToWide(path).c_str()); }
 
 }  // namespace
 
@@ -84,7 +81,8 @@ bool Win32SetupSystem::Delete(std::u16string_view path) {
   if (::DeleteFileW(wide.c_str())) return true;
   // A copied file keeps the read-only mark of its source.
   const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY)) return false;
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY))
+    return false;
   ::SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   return ::DeleteFileW(wide.c_str()) != FALSE;
 }
@@ -167,10 +165,9 @@ std::u16string_view RealWinVer() {
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info;
   const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-  const auto rtl_get_version =
-      ntdll ? reinterpret_cast<RtlGetVersionFn>(
-                  reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
-            : nullptr;
+  const auto rtl_get_version = ntdll ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(
+                                           ::GetProcAddress(ntdll, "RtlGetVersion")))
+                                     : nullptr;
   if (!rtl_get_version || rtl_get_version(&info) != 0) return {};
   return WinVerTag(info.dwMajorVersion, info.dwMinorVersion);
 }
@@ -192,7 +189,7 @@ std::optional<std::u16string> ReadEntryValue(std::u16string_view name) {
   if (::RegQueryValueExW(key.get(), value_name.c_str(), nullptr, &type,
                          reinterpret_cast<BYTE*>(data.data()), &size) != ERROR_SUCCESS)
     return std::nullopt;
-  data.resize(::wcsnlen(data.c_str(), data.size()));
+  data.resize(data.find(L'\0') == std::wstring::npos ? data.size() : data.find(L'\0'));
   return FromWide(data);
 }
 
@@ -269,8 +266,8 @@ bool OpenThroughDesktop(const std::wstring& target, const std::wstring& folder) 
       !desktop)
     return false;
   ComPtr<IServiceProvider> provider;
-  if (FAILED(desktop->QueryInterface(IID_IServiceProvider,
-                                     reinterpret_cast<void**>(provider.put()))))
+  if (FAILED(
+          desktop->QueryInterface(IID_IServiceProvider, reinterpret_cast<void**>(provider.put()))))
     return false;
   ComPtr<IShellBrowser> browser;
   if (FAILED(provider->QueryService(SID_STopLevelBrowser, IID_IShellBrowser,
@@ -289,7 +286,8 @@ bool OpenThroughDesktop(const std::wstring& target, const std::wstring& folder) 
   ComPtr<IDispatch> application;
   if (FAILED(folder_view->get_Application(application.put()))) return false;
   ComPtr<IShellDispatch2> shell;
-  if (FAILED(application->QueryInterface(IID_IShellDispatch2, reinterpret_cast<void**>(shell.put()))))
+  if (FAILED(
+          application->QueryInterface(IID_IShellDispatch2, reinterpret_cast<void**>(shell.put()))))
     return false;
   BSTR file = ::SysAllocString(target.c_str());
   VARIANT args, dir, operation, show;

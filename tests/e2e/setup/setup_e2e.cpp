@@ -28,8 +28,7 @@ using setup::WizardControl;
 using setup::win::ControlId;
 
 constexpr wchar_t kCaption[] = L"Norvella安装程序";
-const std::wstring kEntryKey =
-    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvella";
+const std::wstring kEntryKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvella";
 
 std::wstring W(std::u16string_view text) { return norvella::win::ToWide(text); }
 
@@ -142,8 +141,8 @@ class Installer {
     WaitUntil(
         [&] {
           const HWND window = FindWindowOf(program_.pid(), kCaption);
-          found = window && FindDescendant(window, setup::win::FirstControlId(page)) ? window
-                                                                                      : nullptr;
+          found =
+              window && FindDescendant(window, setup::win::FirstControlId(page)) ? window : nullptr;
           return found != nullptr;
         },
         timeout);
@@ -172,6 +171,22 @@ class Installer {
 };
 
 bool Visible(HWND control) { return control && ::IsWindowVisible(control); }
+
+// Installs the suite from `source` into `folder` through the first page, and finishes without
+// starting it.
+void InstallInto(const std::wstring& source, const std::wstring& folder) {
+  Installer installer(source);
+  const HWND wizard = installer.PageShown(Page::Wizard);
+  ASSERT_TRUE(wizard);
+  ::SendMessageW(Installer::Control(wizard, Page::Wizard, WizardControl::FolderBox), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(folder.c_str()));
+  Installer::ClickAt(wizard, 3650 + 1485, 2600 + 480);
+  const HWND finish = installer.PageShown(Page::Finish, 15000ms);
+  ASSERT_TRUE(finish);
+  ::SendMessageW(Installer::Control(finish, Page::Finish, FinishControl::RunBox), BM_CLICK, 0, 0);
+  Installer::ClickAt(finish, 7920 + 937, 5640 + 360);
+  ASSERT_TRUE(installer.program().WaitForExit());
+}
 
 class SetupE2e : public ::testing::Test {
  protected:
@@ -252,7 +267,8 @@ TEST_F(SetupE2e, InstallsTheSuiteThenUninstallsItLeavingTheUsersFile) {
   Installer uninstaller(source);
   const HWND confirm = uninstaller.PageShown(Page::Confirm);
   ASSERT_TRUE(confirm);
-  EXPECT_EQ(WindowText(Installer::Control(confirm, Page::Confirm, ConfirmControl::FolderBox)), folder);
+  EXPECT_EQ(WindowText(Installer::Control(confirm, Page::Confirm, ConfirmControl::FolderBox)),
+            folder);
   EXPECT_EQ(WindowText(Installer::Control(confirm, Page::Confirm, ConfirmControl::Question)),
             L"检测到您的系统上已经安装了 NorvellaV2.6\r您确认要卸载吗？单击 下一步 继续，单击 取消 "
             L"退出向导。\r\rNorvella的程序路径：");
@@ -271,6 +287,39 @@ TEST_F(SetupE2e, InstallsTheSuiteThenUninstallsItLeavingTheUsersFile) {
   EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"我的笔记.txt"});
   EXPECT_FALSE(Exists(ShellFolder(CSIDL_DESKTOPDIRECTORY) + L"\\Norvella.lnk"));
   EXPECT_FALSE(Exists(group));
+  EXPECT_FALSE(EntryValue(L"DisplayVersion"));
+}
+
+TEST_F(SetupE2e, TheInstalledUninstallerLeavesNoProgramFileBehind) {
+  const std::wstring folder = L"C:\\卸载 测试\\Norvella";
+  InstallInto(InstallerFolder("setup_source"), folder);
+  ASSERT_TRUE(Exists(folder + L"\\Uninstall.exe"));
+  // Started as the entry and the start menu start it: it hands over to a copy of itself.
+  ParkPointer();
+  Program uninstaller = Program::Start(folder + L"\\Uninstall.exe", folder);
+  HWND confirm = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        confirm = FindWindowOfAnotherProcess(uninstaller.pid(), kCaption);
+        return confirm && FindDescendant(confirm, setup::win::FirstControlId(Page::Confirm));
+      },
+      8000ms));
+  EXPECT_TRUE(uninstaller.WaitForExit());
+  DWORD copy_pid = 0;
+  ::GetWindowThreadProcessId(confirm, &copy_pid);
+  const win::UniqueHandle copy(::OpenProcess(SYNCHRONIZE, FALSE, copy_pid));
+  Installer::ClickAt(confirm, 7920 + 937, 5640 + 360);
+  HWND done = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        done = FindWindowOfAnotherProcess(uninstaller.pid(), kCaption);
+        return done && FindDescendant(done, setup::win::FirstControlId(Page::Finish));
+      },
+      15000ms));
+  Installer::ClickAt(done, 7920 + 937, 5640 + 360);
+  EXPECT_EQ(::WaitForSingleObject(copy.get(), 5000), WAIT_OBJECT_0);
+  EXPECT_FALSE(Exists(folder));
+  EXPECT_FALSE(Exists(L"C:\\卸载 测试"));
   EXPECT_FALSE(EntryValue(L"DisplayVersion"));
 }
 
@@ -322,8 +371,8 @@ TEST_F(SetupE2e, ANewerVersionIsReportedAndTheMakersPageOpened) {
   WriteEntry(L"DisplayVersion", L"3.0");
   Installer installer(InstallerFolder("setup_source"));
   HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowOf(installer.program().pid(), L"错误")); },
-                        8000ms));
+  ASSERT_TRUE(
+      WaitUntil([&] { return (box = FindWindowOf(installer.program().pid(), L"错误")); }, 8000ms));
   EXPECT_FALSE(FindWindowOf(installer.program().pid(), kCaption));
   const HWND text = FindDescendant(box, 0xFFFF);
   EXPECT_EQ(WindowText(text), L"您的计算机上有更高版本的Norvella。");
