@@ -47,7 +47,10 @@ std::optional<std::vector<std::u16string>> MakeInstallFolder(SetupSystem& system
 }
 
 bool HoldsOtherFiles(const SetupSystem& system, std::u16string_view folder) {
-  return system.Exists(folder) && !system.IsEmptyFolder(folder) && !system.Exists(LogPath(folder));
+  // An install of this suite: one with its log, or an earlier version's, which has the hub.
+  const bool this_suite = system.Exists(LogPath(folder)) ||
+                          system.Exists(suite::ProgramPath(folder, suite::Program::Hub));
+  return system.Exists(folder) && !system.IsEmptyFolder(folder) && !this_suite;
 }
 
 // --- install ---------------------------------------------------------------------------------

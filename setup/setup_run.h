@@ -28,8 +28,8 @@ struct ProgressState {
 std::optional<std::vector<std::u16string>> MakeInstallFolder(SetupSystem& system,
                                                              std::u16string_view folder);
 
-// Whether the existing folder holds files that no install of this suite put there: asked about
-// before installing into it.
+// Whether the existing folder holds files and is no installation of this suite (which has its
+// install log, or for an earlier version the hub): asked about before installing into it.
 bool HoldsOtherFiles(const SetupSystem& system, std::u16string_view folder);
 
 class InstallRun {

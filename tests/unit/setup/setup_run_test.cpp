@@ -178,6 +178,11 @@ TEST_F(SetupRunTest, AFolderWithOtherFilesIsAskedAboutButAnEarlierInstallIsNot) 
   EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Elsewhere"));
   ASSERT_EQ(Install(), 0);
   EXPECT_FALSE(HoldsOtherFiles(system, kInstall));
+  // An earlier version's folder, installed before there was a log: the suite's own.
+  system.folders.insert(u"D:\\Old");
+  system.files[u"D:\\Old\\NVGuide.exe"] = "hub";
+  system.files[u"D:\\Old\\Scrivlet.ini"] = "settings";
+  EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Old"));
 }
 
 }  // namespace
