@@ -85,6 +85,14 @@ void SetupWindow::StopTimer(SetupTimer timer) { StopWindowTimer(TimerId(timer));
 
 void SetupWindow::PaintPage(HDC dc) const {
   if (covered_) Fill(dc, kInvitationCover, kBodyColour);
+  if (page_.page() == Page::Wizard) {
+    // The borderless folder box stands on a rule while the custom panel shows it.
+    const HWND box = controls_[WizardControl::FolderBox];
+    if (box && ::IsWindowVisible(box)) {
+      const TwipRect rule{1920, 4890 + 270 + 15, 6135, 15};
+      Fill(dc, rule, Colour::FromRgb(184, 198, 214));
+    }
+  }
   if (page_.page() != Page::Progress) return;
   TwipRect bar = kBarTrack;
   bar.width = std::min(progress_.bar, kBarTrack.width);

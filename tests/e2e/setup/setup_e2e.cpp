@@ -394,6 +394,7 @@ TEST_F(SetupE2e, ADriveRootIsRefusedWithNothingWritten) {
   ASSERT_TRUE(WaitUntil([&] { return Visible(message); }));
   EXPECT_EQ(WindowText(message), L"非法路径，请选择一个正确的位置。");
   EXPECT_TRUE(Visible(wizard));
+  Screenshot("setup_refused_folder");
   EXPECT_EQ(FilesIn(L"C:"), before);
   EXPECT_FALSE(EntryValue(L"DisplayVersion"));
   installer.program().Kill();
