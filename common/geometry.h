@@ -1,6 +1,6 @@
 #pragma once
-// Geometry in twips (1/1440 inch), the unit every position and size of the suite is stored, compared
-// and laid out in. Pixels appear only where a window manager call takes them.
+// Geometry in twips (1/1440 inch), the unit every position and size of the suite is stored,
+// compared and laid out in. Pixels appear only where a window manager call takes them.
 #include <cmath>
 #include <cstdint>
 

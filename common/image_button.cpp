@@ -5,8 +5,10 @@ namespace norvella {
 TwipRect ImageButton::HotRect() const {
   if (!pressed) return place;
   switch (press) {
-    case PressStyle::None: return place;
-    case PressStyle::Offset: return {place.left + 20, place.top + 20, place.width, place.height};
+    case PressStyle::None:
+      return place;
+    case PressStyle::Offset:
+      return {place.left + 20, place.top + 20, place.width, place.height};
     case PressStyle::OffsetAndShrink:
       return {place.left + 50, place.top + 50, place.width - shrink, place.height - shrink};
   }

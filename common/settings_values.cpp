@@ -20,7 +20,8 @@ std::optional<double> ReadNumber(std::u16string_view value, std::size_t& i) {
   i = 0;
   while (i < value.size() && IsBlank(value[i])) ++i;
   std::string number;  // the matched part, in the form strtod reads
-  if (i < value.size() && (value[i] == u'+' || value[i] == u'-')) number.push_back(static_cast<char>(value[i++]));
+  if (i < value.size() && (value[i] == u'+' || value[i] == u'-'))
+    number.push_back(static_cast<char>(value[i++]));
   bool digits = false;
   const auto take_digits = [&] {
     for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {

@@ -36,7 +36,9 @@ inline std::u16string_view OneZero(bool on) { return on ? u"1" : u"0"; }
 // saturated to the 32-bit range.
 std::int32_t RoundHalfEven(double value);
 // Twips: a Number of twips, as a whole number.
-inline std::int32_t TwipsValue(std::u16string_view value) { return RoundHalfEven(NumberValue(value)); }
+inline std::int32_t TwipsValue(std::u16string_view value) {
+  return RoundHalfEven(NumberValue(value));
+}
 
 // Colour: the decimal form of 0x00BBGGRR. A text that is not a number, or one outside the 24-bit
 // range, reads as `fallback`.

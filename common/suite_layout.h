@@ -105,8 +105,9 @@ inline constexpr std::array<Shortcut, 5> kStartMenuShortcuts = {{
 
 // --- the registry ----------------------------------------------------------------------------
 
-// Start with Windows: string values under HKEY_CURRENT_USER\<kRunKey>, each holding the bare path
-// of the program's file (no quotes, no arguments). The hub writes its own file for "Norvella".
+// Start with Windows: string values under HKEY_CURRENT_USER\<kRunKey>, each holding the path of
+// the program's file, in quotes when it holds a blank, without arguments (common/run_values.h).
+// The hub writes its own file for "Norvella".
 inline constexpr std::u16string_view kRunKey = u"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 struct RunValue {
   std::u16string_view name;

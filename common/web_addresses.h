@@ -8,6 +8,9 @@ namespace norvella::web {
 
 inline constexpr std::u16string_view kMakerSite = u"https://www.kelmora.cn";
 inline constexpr std::u16string_view kCommunitySite = u"https://bbs.kelmora.cn";
+// The partner's site, linked from the hub's launcher, and its name, the link's tool tip.
+inline constexpr std::u16string_view kPartnerSite = u"https://www.lanshan-soft.cn";
+inline constexpr std::u16string_view kPartnerName = u"蓝山软件";
 
 // Paths on the maker's site.
 inline constexpr std::u16string_view kHomePath = u"/";

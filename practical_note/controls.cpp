@@ -32,10 +32,17 @@ Strip DesignStrip() {
 
 std::u16string_view PictureName(Button button, bool hot) {
   static constexpr std::u16string_view kNames[kButtonCount][2] = {
-      {u"ADD", u"ADD2"},       {u"save", u"save2"},       {u"NVA", u"NVA2"},
-      {u"AlphaPlus", u"AlphaPlus2"}, {u"AlphaJian", u"AlphaJian2"}, {u"tack", u"tack2"},
-      {u"moveme", u"moveme2"}, {u"size", u"size2"},       {u"setting", u"setting2"},
-      {u"closeme", u"closeme2"}, {u"WID", u"WID2"},
+      {u"ADD", u"ADD2"},
+      {u"save", u"save2"},
+      {u"NVA", u"NVA2"},
+      {u"AlphaPlus", u"AlphaPlus2"},
+      {u"AlphaJian", u"AlphaJian2"},
+      {u"tack", u"tack2"},
+      {u"moveme", u"moveme2"},
+      {u"size", u"size2"},
+      {u"setting", u"setting2"},
+      {u"closeme", u"closeme2"},
+      {u"WID", u"WID2"},
   };
   return kNames[static_cast<int>(button)][hot ? 1 : 0];
 }

@@ -26,8 +26,17 @@ namespace norvella::practical_note {
 //   FullWidth          WID        on the narrow strip only: back to the full width
 // The on-marks and the size grip (`Label1`) are the strip's areas, not buttons.
 enum class Button {
-  NewNote, SaveToFile, StartPersonalNote, OpacityUp, OpacityDown, StayOnTop, AllowMove,
-  AllowResize, StartHub, Close, FullWidth
+  NewNote,
+  SaveToFile,
+  StartPersonalNote,
+  OpacityUp,
+  OpacityDown,
+  StayOnTop,
+  AllowMove,
+  AllowResize,
+  StartHub,
+  Close,
+  FullWidth
 };
 inline constexpr int kButtonCount = static_cast<int>(Button::FullWidth) + 1;
 constexpr ImageButtonSet::Id Id(Button b) { return static_cast<ImageButtonSet::Id>(b); }

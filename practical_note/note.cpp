@@ -159,9 +159,9 @@ void PracticalNote::OnPointerMove(TwipPoint point, bool button_down) {
 void PracticalNote::RestoreHotPictures() {
   ImageButtonSet& b = strip_.buttons;
   if (view_.Bounds().width >= kFullStripWidth) {
-    for (Button c : {Button::StartHub, Button::StartPersonalNote, Button::SaveToFile,
-                     Button::StayOnTop, Button::AllowResize, Button::AllowMove, Button::OpacityUp,
-                     Button::OpacityDown})
+    for (Button c :
+         {Button::StartHub, Button::StartPersonalNote, Button::SaveToFile, Button::StayOnTop,
+          Button::AllowResize, Button::AllowMove, Button::OpacityUp, Button::OpacityDown})
       b.Restore(Id(c));
   } else {
     b.Restore(Id(Button::FullWidth));
@@ -222,14 +222,30 @@ void PracticalNote::OnPressLost() {
 
 void PracticalNote::OnClick(Button button) {
   switch (button) {
-    case Button::NewNote: NewNote(); break;
-    case Button::SaveToFile: SaveToFile(); break;
-    case Button::StartPersonalNote: StartProgram(suite::Program::PersonalNote); break;
-    case Button::StartHub: StartProgram(suite::Program::Hub); break;
-    case Button::StayOnTop: ToggleFront(); break;
-    case Button::AllowMove: ToggleMove(); break;
-    case Button::AllowResize: ToggleSize(); break;
-    case Button::Close: CloseNote(); break;
+    case Button::NewNote:
+      NewNote();
+      break;
+    case Button::SaveToFile:
+      SaveToFile();
+      break;
+    case Button::StartPersonalNote:
+      StartProgram(suite::Program::PersonalNote);
+      break;
+    case Button::StartHub:
+      StartProgram(suite::Program::Hub);
+      break;
+    case Button::StayOnTop:
+      ToggleFront();
+      break;
+    case Button::AllowMove:
+      ToggleMove();
+      break;
+    case Button::AllowResize:
+      ToggleSize();
+      break;
+    case Button::Close:
+      CloseNote();
+      break;
     case Button::FullWidth: {
       const TwipRect r = view_.Bounds();
       strip_.buttons[Id(Button::FullWidth)].hot_visible = false;
@@ -306,14 +322,25 @@ bool PracticalNote::OnTextKeyDown(int virtual_key, KeyModifiers modifiers) {
     return modifiers.ctrl && virtual_key == 'A';
   }
   switch (virtual_key) {
-    case 'A': view_.SelectAll(); return true;
-    case 'Q': CloseNote(); return true;
+    case 'A':
+      view_.SelectAll();
+      return true;
+    case 'Q':
+      CloseNote();
+      return true;
     // The menu's cut, which deletes only what reached the clipboard; a rich-text box's own cut
     // may delete without a copy.
-    case 'X': RunEditCommand(kCmdCut); return true;
-    case kKeyPadPlus: StartOpacitySteps(Direction::Up); return true;
-    case kKeyPadMinus: StartOpacitySteps(Direction::Down); return true;
-    default: return false;
+    case 'X':
+      RunEditCommand(kCmdCut);
+      return true;
+    case kKeyPadPlus:
+      StartOpacitySteps(Direction::Up);
+      return true;
+    case kKeyPadMinus:
+      StartOpacitySteps(Direction::Down);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -356,11 +383,20 @@ void PracticalNote::RunEditCommand(int id) {
       }
       view_.ReplaceSelection(u"");
       break;
-    case kCmdSelectAll: view_.SelectAll(); break;
-    case kCmdDelete: view_.ReplaceSelection(u""); break;
-    case kCmdToolBar: ToggleToolBar(); break;
-    case kCmdExit: CloseNote(); break;
-    default: break;  // the separators
+    case kCmdSelectAll:
+      view_.SelectAll();
+      break;
+    case kCmdDelete:
+      view_.ReplaceSelection(u"");
+      break;
+    case kCmdToolBar:
+      ToggleToolBar();
+      break;
+    case kCmdExit:
+      CloseNote();
+      break;
+    default:
+      break;  // the separators
   }
 }
 
@@ -369,8 +405,7 @@ void PracticalNote::RunEditCommand(int id) {
 void PracticalNote::SaveToFile() {
   SaveDialogOptions options;
   options.filters = ParseFilter(text::kSaveFilter);
-  options.initial_folder =
-      last_save_folder_.empty() ? services_.program_folder : last_save_folder_;
+  options.initial_folder = last_save_folder_.empty() ? services_.program_folder : last_save_folder_;
   options.title = std::u16string(text::kSaveTitle);
   const std::u16string path = CleanDialogPath(services_.save_dialog.Show(options));
   last_save_folder_ = FolderToRemember(path);
@@ -430,10 +465,18 @@ void PracticalNote::OnSessionEnding() {
 void PracticalNote::OnTimer(NoteTimer timer) {
   if (!Running(timer)) return;  // a tick already queued when the timer was stopped
   switch (timer) {
-    case NoteTimer::Save: SaveText(); break;
-    case NoteTimer::Poll: PollTick(); break;
-    case NoteTimer::Close: CloseTick(); break;
-    case NoteTimer::Alpha: AlphaTick(); break;
+    case NoteTimer::Save:
+      SaveText();
+      break;
+    case NoteTimer::Poll:
+      PollTick();
+      break;
+    case NoteTimer::Close:
+      CloseTick();
+      break;
+    case NoteTimer::Alpha:
+      AlphaTick();
+      break;
   }
 }
 

@@ -43,8 +43,13 @@ inline constexpr int kKeyPadMinus = 109;
 
 // Edit menu command identifiers; 301, 304, 307 and 309 are its separators.
 enum EditCommand : int {
-  kCmdPaste = 300, kCmdCopy = 302, kCmdCut = 303, kCmdSelectAll = 305, kCmdDelete = 306,
-  kCmdToolBar = 308, kCmdExit = 310,
+  kCmdPaste = 300,
+  kCmdCopy = 302,
+  kCmdCut = 303,
+  kCmdSelectAll = 305,
+  kCmdDelete = 306,
+  kCmdToolBar = 308,
+  kCmdExit = 310,
 };
 inline constexpr int kFirstEditCommand = 300;
 inline constexpr int kLastEditCommand = 310;

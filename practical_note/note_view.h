@@ -17,10 +17,14 @@ inline constexpr int kNoteTimerCount = 4;
 
 constexpr int IntervalMs(NoteTimer timer) {
   switch (timer) {
-    case NoteTimer::Save: return 10000;
-    case NoteTimer::Poll: return 150;
-    case NoteTimer::Close: return 30;
-    case NoteTimer::Alpha: return 60;
+    case NoteTimer::Save:
+      return 10000;
+    case NoteTimer::Poll:
+      return 150;
+    case NoteTimer::Close:
+      return 30;
+    case NoteTimer::Alpha:
+      return 60;
   }
   return 0;
 }

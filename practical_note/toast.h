@@ -21,9 +21,12 @@ inline constexpr int kToastTimerCount = 3;
 
 constexpr int IntervalMs(ToastTimer timer) {
   switch (timer) {
-    case ToastTimer::FadeIn: return 20;
-    case ToastTimer::FadeOut: return 30;
-    case ToastTimer::Hold: return 500;
+    case ToastTimer::FadeIn:
+      return 20;
+    case ToastTimer::FadeOut:
+      return 30;
+    case ToastTimer::Hold:
+      return 500;
   }
   return 0;
 }

@@ -87,17 +87,23 @@ struct CodeRange {
 
 CodeRange RangeOf(DeleteType type) {
   switch (type) {
-    case DeleteType::Digits: return {u'0', u'9'};
-    case DeleteType::Upper: return {u'A', u'Z'};
-    default: return {u'a', u'z'};
+    case DeleteType::Digits:
+      return {u'0', u'9'};
+    case DeleteType::Upper:
+      return {u'A', u'Z'};
+    default:
+      return {u'a', u'z'};
   }
 }
 
 CodeRange RangeOf(ConvertType type) {
   switch (type) {
-    case ConvertType::Digits: return {u'0', u'9'};
-    case ConvertType::Upper: return {u'A', u'Z'};
-    default: return {u'a', u'z'};
+    case ConvertType::Digits:
+      return {u'0', u'9'};
+    case ConvertType::Upper:
+      return {u'A', u'Z'};
+    default:
+      return {u'a', u'z'};
   }
 }
 
@@ -310,9 +316,10 @@ Outcome ConvertChars(const ConvertRequest& request, std::u16string_view editor) 
     outcome.lastact = text::kLastConvertByType;
   } else {
     const std::vector<std::size_t> at = FindAll(editor, request.from);
-    const double length = static_cast<double>(editor.size()) +
-                          static_cast<double>(at.size()) *
-                              (static_cast<double>(replacement.size()) - static_cast<double>(request.from.size()));
+    const double length =
+        static_cast<double>(editor.size()) +
+        static_cast<double>(at.size()) *
+            (static_cast<double>(replacement.size()) - static_cast<double>(request.from.size()));
     if (TooLong(length)) return Refuse(text::kResultTooLong);
     outcome.snapshot = std::u16string(editor);
     outcome.text = ReplaceAt(editor, request.from, at, replacement);
@@ -325,7 +332,8 @@ Outcome ConvertChars(const ConvertRequest& request, std::u16string_view editor) 
 // ---------------------------------------------------------------------------------------------
 // Insert (`code7`)
 
-std::u16string InsertEvery(std::u16string_view input, std::u16string_view insertion, std::size_t block) {
+std::u16string InsertEvery(std::u16string_view input, std::u16string_view insertion,
+                           std::size_t block) {
   if (block == 0) return std::u16string(input);
   const std::size_t blocks = input.size() / block;
   std::u16string out;
@@ -344,12 +352,12 @@ Outcome InsertChars(const InsertRequest& request, std::u16string_view editor) {
   const long long count = CountValue(request.count);  // 0 also for an empty box
   if (count == 0) return Refuse(text::kMsgIncomplete);
   if (request.input.size() < 2) return Refuse(text::kMsgBadParam);
-  if (static_cast<unsigned long long>(count) > request.input.size()) return Refuse(text::kMsgBadParam);
+  if (static_cast<unsigned long long>(count) > request.input.size())
+    return Refuse(text::kMsgBadParam);
   const auto block = static_cast<std::size_t>(count);
-  const double length = static_cast<double>(editor.size()) + 2 +
-                        static_cast<double>(request.input.size()) +
-                        static_cast<double>(request.input.size() / block) *
-                            static_cast<double>(insertion.size());
+  const double length =
+      static_cast<double>(editor.size()) + 2 + static_cast<double>(request.input.size()) +
+      static_cast<double>(request.input.size() / block) * static_cast<double>(insertion.size());
   if (TooLong(length)) return Refuse(text::kResultTooLong);
 
   Outcome outcome;
@@ -387,7 +395,8 @@ std::u16string RandomArrangement(std::u16string_view input, RandomSource& random
       const auto pick = std::min(static_cast<std::size_t>(point), unused_interior - 1);
       out.push_back(input[interior[pick]]);
       interior[pick] = interior[--unused_interior];
-    } else if (first_unused && (!last_unused || point - static_cast<double>(unused_interior) < 0.5)) {
+    } else if (first_unused &&
+               (!last_unused || point - static_cast<double>(unused_interior) < 0.5)) {
       out.push_back(input.front());
       first_unused = false;
     } else {
@@ -398,14 +407,15 @@ std::u16string RandomArrangement(std::u16string_view input, RandomSource& random
   return out;
 }
 
-Outcome ArrangeChars(const ArrangeRequest& request, std::u16string_view editor, RandomSource& random) {
+Outcome ArrangeChars(const ArrangeRequest& request, std::u16string_view editor,
+                     RandomSource& random) {
   if (request.count.empty()) return Refuse(text::kMsgIncomplete);
   const auto passes = static_cast<std::size_t>(CountValue(request.count));
   const bool arrangeable = request.input.size() > 2;
-  const double length = static_cast<double>(editor.size()) + 1 +
-                        (arrangeable ? static_cast<double>(passes) *
-                                           (2.0 + static_cast<double>(request.input.size()))
-                                     : 0.0);
+  const double length =
+      static_cast<double>(editor.size()) + 1 +
+      (arrangeable ? static_cast<double>(passes) * (2.0 + static_cast<double>(request.input.size()))
+                   : 0.0);
   if (TooLong(length)) return Refuse(text::kResultTooLong);
 
   Outcome outcome;
@@ -452,14 +462,15 @@ Outcome GeneratePerLine(const GenerateRequest& request, std::u16string_view edit
 
   Outcome outcome;
   outcome.snapshot = std::u16string(editor);
-  const std::u16string with_break =
-      line_start ? std::u16string(kCrLf) + std::u16string(editor) : std::u16string(editor) + std::u16string(kCrLf);
+  const std::u16string with_break = line_start ? std::u16string(kCrLf) + std::u16string(editor)
+                                               : std::u16string(editor) + std::u16string(kCrLf);
   const std::u16string repeated = Repeat(item, static_cast<std::size_t>(count));
   // Only the carriage return is matched: the line feed after it stays behind the insertion.
   const std::u16string replacement =
       line_start ? std::u16string(kCrLf) + repeated : repeated + std::u16string(kCrLf);
   std::u16string out;
-  out.reserve(static_cast<std::size_t>(static_cast<double>(with_break.size()) + carriage_returns * (block + 1)));
+  out.reserve(static_cast<std::size_t>(static_cast<double>(with_break.size()) +
+                                       carriage_returns * (block + 1)));
   for (char16_t c : with_break) {
     if (c == kCr) {
       out += replacement;
@@ -480,8 +491,9 @@ Outcome GenerateRepeated(const GenerateRequest& request, std::u16string_view ite
     return GeneratePerLine(request, editor);
   const long long count = CountValue(count_text);
   const std::u16string_view separator = request.break_each ? kCrLf : u"";
-  const double length = static_cast<double>(editor.size()) + 2 +
-                        static_cast<double>(count) * static_cast<double>(item.size() + separator.size());
+  const double length =
+      static_cast<double>(editor.size()) + 2 +
+      static_cast<double>(count) * static_cast<double>(item.size() + separator.size());
   if (TooLong(length)) return Refuse(text::kResultTooLong);
 
   std::u16string copy(item);
@@ -516,7 +528,8 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
   if (request.first.empty() || request.rule_count.empty() || request.step.empty() ||
       request.rule == GenerateRule::None)
     return Refuse(text::kMsgIncomplete);
-  const bool arithmetic = request.rule == GenerateRule::Add || request.rule == GenerateRule::Subtract;
+  const bool arithmetic =
+      request.rule == GenerateRule::Add || request.rule == GenerateRule::Subtract;
   const double first = arithmetic ? FieldValue(request.first) : 0;
 
   Outcome outcome;
@@ -540,7 +553,8 @@ Outcome GenerateByRule(const GenerateRequest& request, std::u16string_view edito
     case GenerateRule::Grow:
     case GenerateRule::Shrink: {
       const bool stepped = (request.rule == GenerateRule::Grow) == after;
-      const double copies = stepped ? static_cast<double>(s) * dn * (dn + 1) / 2 : dn * (dn + 1) / 2;
+      const double copies =
+          stepped ? static_cast<double>(s) * dn * (dn + 1) / 2 : dn * (dn + 1) / 2;
       added = 2 * (dn + 1) + copies * unit_length;
       break;
     }
@@ -762,7 +776,8 @@ Outcome SpecialOperation(const SpecialRequest& request, std::u16string_view edit
     return Refuse(text::kResultTooLong);
   outcome.snapshot = current;
   for (long long i = 0; i < count; ++i) {
-    current += request.format == SerialFormat::FiveByFour ? GuidSerial(guids) : RandomSerial(random);
+    current +=
+        request.format == SerialFormat::FiveByFour ? GuidSerial(guids) : RandomSerial(random);
     current += kCrLf;
   }
   outcome.text = std::move(current);

@@ -22,8 +22,8 @@ namespace norvella::text_tool {
 inline constexpr std::size_t kMaxResultLength = std::size_t{1} << 23;
 
 struct Outcome {
-  std::optional<std::u16string> snapshot;  // the new undo text, when the operation took one
-  std::optional<std::u16string> text;      // the editor's new text, when the operation wrote it
+  std::optional<std::u16string> snapshot;      // the new undo text, when the operation took one
+  std::optional<std::u16string> text;          // the editor's new text, when the operation wrote it
   std::optional<std::u16string_view> itip;     // the status line's `MessageField`
   std::optional<std::u16string_view> lastact;  // and its `LastAction`
 };
@@ -45,7 +45,8 @@ struct DeleteRequest {
 };
 // `codec` decides what the Chinese-character pass keeps: a character that the narrow code page
 // encodes alone as one byte other than 0.
-Outcome DeleteChars(const DeleteRequest& request, std::u16string_view editor, const NarrowCodec& codec);
+Outcome DeleteChars(const DeleteRequest& request, std::u16string_view editor,
+                    const NarrowCodec& codec);
 
 // The convert panel (`code2`).
 enum class ConvertType { None, Digits, Upper, Lower };  // the entries of its list
@@ -67,14 +68,16 @@ struct InsertRequest {
 Outcome InsertChars(const InsertRequest& request, std::u16string_view editor);
 // `insertevery`: `insertion` after every full block of `block` units of `input`; the shorter rest
 // follows without it. `block` is at least 1.
-std::u16string InsertEvery(std::u16string_view input, std::u16string_view insertion, std::size_t block);
+std::u16string InsertEvery(std::u16string_view input, std::u16string_view insertion,
+                           std::size_t block);
 
 // The random arrangement panel: the repeat procedure with its `rndchgtxt` passes.
 struct ArrangeRequest {
   std::u16string_view count = u"1";  // `ArrangeCount`
   std::u16string_view input;         // `ArrangeInput`
 };
-Outcome ArrangeChars(const ArrangeRequest& request, std::u16string_view editor, RandomSource& random);
+Outcome ArrangeChars(const ArrangeRequest& request, std::u16string_view editor,
+                     RandomSource& random);
 // One arrangement of the units of `input` (at least three).
 std::u16string RandomArrangement(std::u16string_view input, RandomSource& random);
 

@@ -1,13 +1,12 @@
 #include "text_tool/tool.h"
 
-#include "common/save_dialog.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "common/clipboard.h"
 #include "common/file_system.h"
 #include "common/narrow_codec.h"
+#include "common/save_dialog.h"
 #include "common/screen.h"
 #include "common/settings_values.h"
 #include "common/shell.h"
@@ -25,7 +24,8 @@ bool IsDigitKey(char16_t code) { return (code >= u'0' && code <= u'9') || code =
 // A number converted to the nearest value of a range, halves to even; nothing when out of it.
 std::optional<long long> NearestInRange(double value, long long low, long long high) {
   const double rounded = std::nearbyint(value);
-  if (!(rounded >= static_cast<double>(low) && rounded <= static_cast<double>(high))) return std::nullopt;
+  if (!(rounded >= static_cast<double>(low) && rounded <= static_cast<double>(high)))
+    return std::nullopt;
   return static_cast<long long>(rounded);
 }
 
@@ -78,7 +78,8 @@ bool TextTool::SettingsBesideProgram() const {
 }
 
 std::u16string TextTool::SettingsPath(bool beside_program) const {
-  const std::u16string& folder = beside_program ? services_.program_folder : services_.user_data_folder;
+  const std::u16string& folder =
+      beside_program ? services_.program_folder : services_.user_data_folder;
   return folder + u"\\" + std::u16string(text::kSettingsFile);
 }
 
@@ -86,7 +87,8 @@ std::optional<std::string> TextTool::ReadSettingsFile() const {
   // Whether the program's folder can be written matters only when the user has a file of their
   // own; without one, the start tries nothing beyond reading.
   if (!services_.user_data_folder.empty()) {
-    if (auto own = services_.files.ReadFile(SettingsPath(false)); own && !SettingsBesideProgram()) return own;
+    if (auto own = services_.files.ReadFile(SettingsPath(false)); own && !SettingsBesideProgram())
+      return own;
   }
   return services_.files.ReadFile(SettingsPath(true));
 }
@@ -148,9 +150,15 @@ void TextTool::ApplySettings(const SettingsLines& lines, double& width, double& 
         font_.points = *points;
         break;
       }
-      case 2: font_.bold = IsNotZero(value); break;
-      case 3: font_.italic = IsNotZero(value); break;
-      case 4: font_.underline = IsNotZero(value); break;
+      case 2:
+        font_.bold = IsNotZero(value);
+        break;
+      case 3:
+        font_.italic = IsNotZero(value);
+        break;
+      case 4:
+        font_.underline = IsNotZero(value);
+        break;
       case 5: {
         const auto number = WholeNumber(value);
         if (!number) return;
@@ -166,7 +174,9 @@ void TextTool::ApplySettings(const SettingsLines& lines, double& width, double& 
           view_.SetMenuChecked(Command::AutoMax, true);
         }
         break;
-      case 7: width = NumberValue(value); break;
+      case 7:
+        width = NumberValue(value);
+        break;
       case 8: {
         const auto h = NearestInRange(NumberValue(value), -32768, 32767);
         if (!h) return;
@@ -196,7 +206,8 @@ void TextTool::SaveSettings() {
   }
   const bool beside_program = SettingsBesideProgram();
   if (!beside_program && !services_.files.MakeFolders(services_.user_data_folder)) return;
-  WriteUserTextFile(services_.files, services_.codec, SettingsPath(beside_program), FormatSettings(s));
+  WriteUserTextFile(services_.files, services_.codec, SettingsPath(beside_program),
+                    FormatSettings(s));
 }
 
 void TextTool::Place(Ctl id) { view_.PlaceControl(id, rects_[static_cast<size_t>(id)]); }
@@ -317,14 +328,30 @@ void TextTool::Apply(const Outcome& outcome) {
 
 void TextTool::OnCommand(Command command) {
   switch (command) {
-    case Command::Clean: Clean(); break;
-    case Command::SelectAll: view_.SelectWholeEditor(); break;
-    case Command::Save: Save(); break;
-    case Command::Exit: Exit(); break;
-    case Command::Run: Run(); break;
-    case Command::Undo: Undo(); break;
-    case Command::Redo: Redo(); break;
-    case Command::AutoMax: ToggleAutoMax(); break;
+    case Command::Clean:
+      Clean();
+      break;
+    case Command::SelectAll:
+      view_.SelectWholeEditor();
+      break;
+    case Command::Save:
+      Save();
+      break;
+    case Command::Exit:
+      Exit();
+      break;
+    case Command::Run:
+      Run();
+      break;
+    case Command::Undo:
+      Undo();
+      break;
+    case Command::Redo:
+      Redo();
+      break;
+    case Command::AutoMax:
+      ToggleAutoMax();
+      break;
     case Command::Font:
       SetMessage(text::kChooseFont);
       ChooseFont();
@@ -332,10 +359,18 @@ void TextTool::OnCommand(Command command) {
       SetLastAction(text::kLastFont);
       SetMessage(text::kFontSaved);
       break;
-    case Command::Help: Open(web::kScrivletHelpPath); break;
-    case Command::Web: Open(web::kTeamPath); break;
-    case Command::Kelmora: Open(web::kHomePath); break;
-    case Command::About: view_.ShowInformation(text::kAboutTitle, text::kAboutText); break;
+    case Command::Help:
+      Open(web::kScrivletHelpPath);
+      break;
+    case Command::Web:
+      Open(web::kTeamPath);
+      break;
+    case Command::Kelmora:
+      Open(web::kHomePath);
+      break;
+    case Command::About:
+      view_.ShowInformation(text::kAboutTitle, text::kAboutText);
+      break;
   }
 }
 
@@ -463,7 +498,8 @@ std::u16string TextTool::SaveFileDialog(std::u16string_view filter, std::u16stri
 }
 
 void TextTool::Save() {
-  const std::u16string path = SaveFileDialog(text::kSaveFilter, text::kLastPathArgument, text::kSaveTitle);
+  const std::u16string path =
+      SaveFileDialog(text::kSaveFilter, text::kLastPathArgument, text::kSaveTitle);
   if (path.empty()) return;
   // A failed write keeps any earlier file whole and says so; the text still counts as unsaved.
   if (!WriteUserTextFile(services_.files, services_.codec, path, view_.EditorText() + u"\r\n")) {
@@ -625,7 +661,8 @@ void TextTool::OnComboSelected(Ctl id) {
     case Ctl::GenerateRule:
       SelectRule(index);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -13,10 +13,19 @@
 namespace norvella::text_tool {
 
 enum class Command {
-  Clean, SelectAll, Save, Exit,  // menu `file`
-  Run, Undo, Redo,               // menu `Doo`: `DOIT`, `chexiao`, `redo`
-  AutoMax, Font,                 // menu `setting`
-  Help, Web, Kelmora, About,     // menu `help2`
+  Clean,
+  SelectAll,
+  Save,
+  Exit,  // menu `file`
+  Run,
+  Undo,
+  Redo,  // menu `Doo`: `DOIT`, `chexiao`, `redo`
+  AutoMax,
+  Font,  // menu `setting`
+  Help,
+  Web,
+  Kelmora,
+  About,  // menu `help2`
 };
 
 enum class WindowState { Normal, Minimised, Maximised };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/win/dpi.h"
+#include "common/win/library.h"
 #include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "common/win/window_base.h"
@@ -64,8 +65,7 @@ class ControlSet::Panel final : public WindowBase {
 
   bool Create(HWND parent, int id, std::u16string_view caption, DWORD style, const RECT& r) {
     if (!RegisterOnce({kPanelClassName})) return false;
-    if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r,
-                            parent))
+    if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r, parent))
       return false;
     ::SetWindowLongPtrW(hwnd(), GWLP_ID, id);
     return true;
@@ -248,10 +248,15 @@ bool ControlSet::Make(int index) {
       ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(state.list_index), 0);
   }
   const bool button = r.kind == ControlKind::CheckBox || r.kind == ControlKind::OptionButton;
-  if (button && (r.colour || r.background))
-    ::SetWindowTheme(control, L"", L"");  // themed buttons ignore the colours
+  // uxtheme and imm32 are loaded with the first control that needs them, not with the program.
+  static const auto set_theme =
+      LibraryFunction<decltype(&::SetWindowTheme)>(L"uxtheme.dll", "SetWindowTheme");
+  if (button && (r.colour || r.background) && set_theme)
+    set_theme(control, L"", L"");  // themed buttons ignore the colours
   if (button && state.checked) ::SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
-  if (r.Is(ControlStyle::NoInputMethod)) ::ImmAssociateContext(control, nullptr);
+  static const auto associate_context =
+      LibraryFunction<decltype(&::ImmAssociateContext)>(L"imm32.dll", "ImmAssociateContext");
+  if (r.Is(ControlStyle::NoInputMethod) && associate_context) associate_context(control, nullptr);
   if (options_.made) options_.made(ControlIndex::At(index), control);
   return true;
 }
@@ -259,8 +264,11 @@ bool ControlSet::Make(int index) {
 HFONT ControlSet::FontFor(const ControlFont& font) {
   for (const auto& [known, made] : fonts_)
     if (known == font) return made.get();
-  UniqueFont made = CreatePointFont({.face = font.face, .points = font.points, .bold = font.bold,
-                                     .underline = font.underline, .charset = GB2312_CHARSET});
+  UniqueFont made = CreatePointFont({.face = font.face,
+                                     .points = font.points,
+                                     .bold = font.bold,
+                                     .underline = font.underline,
+                                     .charset = GB2312_CHARSET});
   const HFONT handle = made.get();
   fonts_.emplace_back(font, std::move(made));
   return handle;

@@ -76,6 +76,7 @@ void ImageButtonLayer::Paint(HDC dc) const {
 
 void ImageButtonLayer::UpdateToolTips() {
   if (!tool_tips_) {
+    if (!pointer_seen_) return;
     bool wanted = false;
     for (int id = 0; id < buttons_.size() && !wanted; ++id) {
       const ImageButton& b = buttons_[id];
@@ -108,7 +109,11 @@ void ImageButtonLayer::UpdateToolTips() {
   }
 }
 
-void ImageButtonLayer::Relay(UINT message, WPARAM wparam, LPARAM lparam) const {
+void ImageButtonLayer::Relay(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!pointer_seen_ && message == WM_MOUSEMOVE) {
+    pointer_seen_ = true;
+    UpdateToolTips();
+  }
   if (!tool_tips_) return;
   MSG msg{window_, message, wparam, lparam, static_cast<DWORD>(::GetMessageTime()), {}};
   ::SendMessageW(tool_tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));

@@ -41,9 +41,12 @@ class ImageButtonLayer {
   void Paint(HDC dc) const;
 
   // One tool per reacting picture that shows now, where it shows. Call after the model changed.
+  // The tool tip control is made only once the pointer has come over the window: a window that
+  // shows a picture with a tool tip at start does not load the common controls for it before
+  // anyone can point at it.
   void UpdateToolTips();
   // Hands a mouse message of the window to the tool tips.
-  void Relay(UINT message, WPARAM wparam, LPARAM lparam) const;
+  void Relay(UINT message, WPARAM wparam, LPARAM lparam);
 
   // The cursor for a point of the window: the hand over a reacting picture that asks for it,
   // otherwise nothing (the window's own cursor applies).
@@ -67,8 +70,9 @@ class ImageButtonLayer {
   std::vector<Pictures> pictures_;
   std::vector<std::optional<Picture>> area_pictures_;
   HWND window_ = nullptr;
-  HWND tool_tips_ = nullptr;  // owned by the window, destroyed with it; made when first wanted
-  int tools_ = 0;             // tools added last time
+  HWND tool_tips_ = nullptr;   // owned by the window, destroyed with it; made when first wanted
+  int tools_ = 0;              // tools added last time
+  bool pointer_seen_ = false;  // the pointer has moved over the window
   UniqueCursor hand_;
 };
 

@@ -48,9 +48,9 @@ void LabelWindow::Paint(HDC dc) const {
   ::GetClientRect(hwnd(), &r);
   const SelectedObject selected(
       dc, font_ ? static_cast<HGDIOBJ>(font_) : ::GetStockObject(SYSTEM_FONT));
-  const auto brush = reinterpret_cast<HBRUSH>(
-      ::SendMessageW(::GetParent(hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(hwnd())));
+  const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(hwnd()), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(dc),
+                                                             reinterpret_cast<LPARAM>(hwnd())));
   if (brush) ::FillRect(dc, &r, brush);
   DrawTextIn(dc, WindowText(hwnd()), &r, DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
 }

@@ -15,11 +15,14 @@ inline MouseButton MouseButtonOf(UINT message) {
   switch (message) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-    case WM_RBUTTONUP: return MouseButton::Right;
+    case WM_RBUTTONUP:
+      return MouseButton::Right;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
-    case WM_MBUTTONUP: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case WM_MBUTTONUP:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Left;
   }
 }
 
@@ -52,7 +55,8 @@ inline std::optional<PointerMessage> ReadPointerMessage(UINT message, WPARAM wpa
   PointerMessage m{PointerMessage::Kind::Move, MouseButtonOf(message), ClientTwips(lparam),
                    (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0};
   switch (message) {
-    case WM_MOUSEMOVE: return m;
+    case WM_MOUSEMOVE:
+      return m;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -66,7 +70,8 @@ inline std::optional<PointerMessage> ReadPointerMessage(UINT message, WPARAM wpa
     case WM_MBUTTONUP:
       m.kind = PointerMessage::Kind::Release;
       return m;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "common/win/picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,21 +23,23 @@ struct Resource {
 
 Resource FindPictureResource(std::wstring_view prefix, std::wstring_view name, int scale) {
   std::wstring id(prefix);
-  id += name;
-  id += L'_';
   id += std::to_wstring(scale);
+  id += L'_';
+  // The asset build leaves underscores out of a picture's name (tools/render-assets).
+  for (const wchar_t c : name)
+    if (c != L'_') id += c;
   for (auto& c : id) c = static_cast<wchar_t>(::towupper(c));
   const HMODULE module = ::GetModuleHandleW(nullptr);
   HRSRC found = ::FindResourceW(module, id.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
   if (!found) return {};
   HGLOBAL loaded = ::LoadResource(module, found);
   if (!loaded) return {};
-  return {static_cast<const std::uint8_t*>(::LockResource(loaded)), ::SizeofResource(module, found)};
+  return {static_cast<const std::uint8_t*>(::LockResource(loaded)),
+          ::SizeofResource(module, found)};
 }
 
-std::uint32_t ReadLe32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+std::uint16_t ReadLe16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
 // A 32-bit top-down DIB section of the given size, and where its pixels are.
@@ -52,24 +55,58 @@ UniqueBitmap CreatePixels(int width, int height, void** bits) {
   return UniqueBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
 }
 
-// Raw pixels: premultiplied on the way in, as AlphaBlend wants them.
-UniqueBitmap DecodeRaw(const Resource& res, int* width, int* height) {
-  if (res.size < 8) return {};
-  *width = static_cast<int>(ReadLe32(res.data));
-  *height = static_cast<int>(ReadLe32(res.data + 4));
-  if (*width <= 0 || *height <= 0 ||
-      res.size < 8 + static_cast<DWORD>(*width) * static_cast<DWORD>(*height) * 4)
-    return {};
+// A TGA file as the asset build writes it: true colour, 24 or 32 bits a pixel, run-length
+// encoded or not, with its rows from the top or the bottom. Premultiplied on the way in, as
+// AlphaBlend wants it; the pixels of a picture without alpha are opaque and keep their exact
+// colour (a window's key colour stays exactly that).
+UniqueBitmap DecodeTga(const Resource& res, int* width, int* height) {
+  constexpr DWORD kHeader = 18;
+  if (res.size < kHeader) return {};
+  const std::uint8_t* h = res.data;
+  const int type = h[2];
+  const int depth = h[16];
+  if (h[1] != 0 || (type != 2 && type != 10) || (depth != 24 && depth != 32)) return {};
+  *width = ReadLe16(h + 12);
+  *height = ReadLe16(h + 14);
+  if (*width == 0 || *height == 0) return {};
+  const bool top_first = (h[17] & 0x20) != 0;
+  const int bytes = depth / 8;
   void* bits = nullptr;
   UniqueBitmap bitmap = CreatePixels(*width, *height, &bits);
   if (!bitmap || !bits) return {};
-  const std::uint8_t* src = res.data + 8;
-  auto* dst = static_cast<std::uint8_t*>(bits);
   const size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
-  for (size_t i = 0; i < count; ++i) {
-    const unsigned a = src[i * 4 + 3];
-    for (int k = 0; k < 3; ++k) dst[i * 4 + k] = static_cast<std::uint8_t>((src[i * 4 + k] * a + 127) / 255);
-    dst[i * 4 + 3] = static_cast<std::uint8_t>(a);
+  const std::uint8_t* in = res.data + kHeader + h[0];
+  const std::uint8_t* const end = res.data + res.size;
+  auto* out = static_cast<std::uint8_t*>(bits);
+  // Pixel i of the file, in file order: its place in the top-down bitmap.
+  const auto put = [&](size_t i, const std::uint8_t* px) {
+    const size_t row = i / static_cast<size_t>(*width);
+    const size_t column = i % static_cast<size_t>(*width);
+    const size_t y = top_first ? row : static_cast<size_t>(*height) - 1 - row;
+    std::uint8_t* dst = out + (y * static_cast<size_t>(*width) + column) * 4;
+    const unsigned a = bytes == 4 ? px[3] : 255;
+    for (int k = 0; k < 3; ++k) dst[k] = static_cast<std::uint8_t>((px[k] * a + 127) / 255);
+    dst[3] = static_cast<std::uint8_t>(a);
+  };
+  size_t i = 0;
+  while (i < count) {
+    if (type == 2) {
+      if (end - in < bytes) return {};
+      put(i++, in);
+      in += bytes;
+      continue;
+    }
+    if (in >= end) return {};
+    const unsigned packet = *in++;
+    const size_t n = std::min<size_t>((packet & 0x7F) + 1, count - i);
+    if (packet & 0x80) {  // one pixel, repeated
+      if (end - in < bytes) return {};
+      for (size_t k = 0; k < n; ++k) put(i++, in);
+      in += bytes;
+    } else {
+      if (static_cast<size_t>(end - in) < n * static_cast<size_t>(bytes)) return {};
+      for (size_t k = 0; k < n; ++k, in += bytes) put(i++, in);
+    }
   }
   return bitmap;
 }
@@ -80,7 +117,8 @@ bool Resolve(HMODULE module, const char* name, Function& out) {
   return out != nullptr;
 }
 
-// A PNG file, decoded by GDI+ into premultiplied pixels (opaque pixels keep their exact colour).
+// A PNG file (or any picture GDI+ reads), decoded by GDI+ into premultiplied pixels (opaque pixels
+// keep their exact colour).
 UniqueBitmap DecodePng(const Resource& res, int* width, int* height) {
   GdiplusSession session;
   if (!session) return {};
@@ -116,13 +154,14 @@ UniqueBitmap DecodePng(const Resource& res, int* width, int* height) {
   const Gdiplus::GpRect all(0, 0, *width, *height);
   Gdiplus::BitmapData locked{};
   if (gp.BitmapLockBits(image.get(), &all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB,
-                             &locked) != Gdiplus::Ok)
+                        &locked) != Gdiplus::Ok)
     return {};
   const size_t row = static_cast<size_t>(*width) * 4;
   for (int y = 0; y < *height; ++y) {
-    std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<size_t>(y) * row,
-                static_cast<const std::uint8_t*>(locked.Scan0) + static_cast<ptrdiff_t>(y) * locked.Stride,
-                row);
+    std::memcpy(
+        static_cast<std::uint8_t*>(bits) + static_cast<size_t>(y) * row,
+        static_cast<const std::uint8_t*>(locked.Scan0) + static_cast<ptrdiff_t>(y) * locked.Stride,
+        row);
   }
   gp.BitmapUnlockBits(image.get(), &locked);
   return bitmap;
@@ -162,8 +201,8 @@ std::optional<Picture> Picture::Load(std::u16string_view picture_name) {
   }
   for (int candidate : {scale, 100}) {
     int width = 0, height = 0;
-    if (const Resource raw = FindPictureResource(L"PIC_", name, candidate); raw.data) {
-      UniqueBitmap bitmap = DecodeRaw(raw, &width, &height);
+    if (const Resource tga = FindPictureResource(L"PIC_", name, candidate); tga.data) {
+      UniqueBitmap bitmap = DecodeTga(tga, &width, &height);
       if (bitmap) return Picture(std::move(bitmap), width, height);
     }
     if (const Resource png = FindPictureResource(L"PNG_", name, candidate); png.data) {
@@ -172,6 +211,27 @@ std::optional<Picture> Picture::Load(std::u16string_view picture_name) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Picture> Picture::LoadFile(std::u16string_view path) {
+  UniqueFile file(::CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  LARGE_INTEGER size{};
+  // Pictures the users pick are photographs at most: a file beyond 64 MB is none of them.
+  if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > (64 << 20))
+    return std::nullopt;
+  std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+  DWORD read = 0;
+  if (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+      read != bytes.size())
+    return std::nullopt;
+  int width = 0, height = 0;
+  UniqueBitmap bitmap = DecodePng(
+      {reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<DWORD>(bytes.size())},
+      &width, &height);
+  if (!bitmap) return std::nullopt;
+  return Picture(std::move(bitmap), width, height);
 }
 
 void Picture::Draw(HDC dc, const RECT& dest) const {

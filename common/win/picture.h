@@ -1,14 +1,13 @@
 #pragma once
 // Pictures compiled into the program as RCDATA resources, rendered by the asset build at 100, 125,
-// 150 and 200 per cent, of two kinds:
-//   "PIC_<NAME>_<SCALE>": a header of two little-endian 32-bit numbers (width, height) and rows of
-//     straight-alpha BGRA pixels, top row first (buttons, icons, marks);
-//   "PNG_<NAME>_<SCALE>": a PNG file, decoded with GDI+ (the large backgrounds of skinned
-//     windows, which would be megabytes as raw pixels).
+// 150 and 200 per cent:
+//   "PIC_<SCALE>_<NAME>": a run-length encoded TGA file, straight-alpha BGRA or opaque BGR, decoded
+//     here without an image library (buttons, icons, marks and the backgrounds of skinned windows,
+//     whose key-coloured pixels stay exact);
+//   "PNG_<SCALE>_<NAME>": a PNG file, decoded with GDI+.
 #include <windows.h>
 
 #include <optional>
-#include <string_view>
 #include <string_view>
 
 #include "common/win/handles.h"
@@ -20,6 +19,9 @@ class Picture {
   // The picture rendered for the scale nearest above the screen's DPI; nothing when the program
   // carries no picture of that name.
   static std::optional<Picture> Load(std::u16string_view name);
+  // A picture file (JPEG, GIF, BMP, PNG, ...), decoded by GDI+; nothing when it cannot be read
+  // or is no picture.
+  static std::optional<Picture> LoadFile(std::u16string_view path);
 
   int width() const { return width_; }
   int height() const { return height_; }

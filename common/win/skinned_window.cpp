@@ -30,8 +30,7 @@ bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,
   const DWORD style =
       WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN | (design.buttons.minimise ? WS_MINIMIZEBOX : 0);
   const DWORD ex_style = design.taskbar_button ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
-  if (!WindowBase::Create(kClassName, caption, style, ex_style, bounds, nullptr))
-    return false;
+  if (!WindowBase::Create(kClassName, caption, style, ex_style, bounds, nullptr)) return false;
   ApplyColorKey(hwnd(), design.key);
   layer_->Create(hwnd());
   if (const auto& close = design.buttons.close)

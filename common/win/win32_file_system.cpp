@@ -21,8 +21,9 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> Win32FileSystem::ReadFile(std::u16string_view path) const {
-  UniqueFile file(::CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  UniqueFile file(::CreateFileW(ToWide(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) return std::nullopt;
@@ -68,7 +69,8 @@ bool Win32FileSystem::WriteFileAtomically(std::u16string_view path, std::string_
 // refuses a standard user's new files. Creating one is the only sure test of that; the file is
 // gone again when its handle closes.
 bool Win32FileSystem::CanWriteIn(std::u16string_view folder) const {
-  const std::wstring probe = ToWide(folder) + L"\\~write-test-" + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
+  const std::wstring probe =
+      ToWide(folder) + L"\\~write-test-" + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
   UniqueFile file(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   return static_cast<bool>(file);
@@ -79,7 +81,8 @@ bool Win32FileSystem::MakeFolders(std::u16string_view folder) {
   // Each folder from the top down. One that is there already, or that this user may not create
   // above a folder that is there (a drive, a server's share), fails and is passed over: what
   // counts is the folder at the end.
-  for (std::size_t at = path.find(L'\\', 1); at != std::wstring::npos; at = path.find(L'\\', at + 1))
+  for (std::size_t at = path.find(L'\\', 1); at != std::wstring::npos;
+       at = path.find(L'\\', at + 1))
     ::CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
   ::CreateDirectoryW(path.c_str(), nullptr);
   const DWORD attributes = ::GetFileAttributesW(path.c_str());

@@ -1,6 +1,5 @@
 #include "common/win/win32_services.h"
 
-
 #include "common/win/dpi.h"
 #include "common/win/wide.h"
 

@@ -31,9 +31,9 @@ bool Win32Shell::OpenAddress(std::u16string_view address, std::u16string_view fo
   StartComForShell();
   const std::wstring target = ToWide(address);
   const std::wstring directory = ToWide(folder);
-  const auto result = reinterpret_cast<INT_PTR>(shell_execute(
-      nullptr, L"open", target.c_str(), nullptr, directory.empty() ? nullptr : directory.c_str(),
-      SW_SHOWNORMAL));
+  const auto result = reinterpret_cast<INT_PTR>(
+      shell_execute(nullptr, L"open", target.c_str(), nullptr,
+                    directory.empty() ? nullptr : directory.c_str(), SW_SHOWNORMAL));
   return result > 32;
 }
 

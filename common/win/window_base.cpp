@@ -39,9 +39,9 @@ bool WindowBase::RegisterOnce(const ClassSpec& spec) {
 
 bool WindowBase::Create(const wchar_t* class_name, std::u16string_view title, DWORD style,
                         DWORD ex_style, const RECT& bounds, HWND owner) {
-  return ::CreateWindowExW(ex_style, class_name, ToWide(title).c_str(), style, bounds.left, bounds.top,
-                           bounds.right - bounds.left, bounds.bottom - bounds.top, owner, nullptr,
-                           ::GetModuleHandleW(nullptr), this) != nullptr;
+  return ::CreateWindowExW(ex_style, class_name, ToWide(title).c_str(), style, bounds.left,
+                           bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                           owner, nullptr, ::GetModuleHandleW(nullptr), this) != nullptr;
 }
 
 bool WindowBase::HandlePaintMessage(UINT message, WPARAM wparam, LRESULT* result) {

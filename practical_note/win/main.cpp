@@ -35,8 +35,11 @@ class NoteProgram {
     norvella::win::StartMark("loading text painted");
     const std::u16string folder = norvella::win::ProgramFolder();
     norvella::practical_note::NoteServices services{
-        store_, screen_, clipboard_, keys_, starter_, save_dialog_, files_, codec_, folder,
-        folder + u"\\" + norvella::win::ProgramFileName()};
+        store_,     screen_,
+        clipboard_, keys_,
+        starter_,   save_dialog_,
+        files_,     codec_,
+        folder,     folder + u"\\" + norvella::win::ProgramFileName()};
     note_ = std::make_unique<NoteWindow>(std::move(services), toast_.model());
     if (!note_->Create()) {
       ::PostQuitMessage(1);

@@ -137,8 +137,8 @@ void NoteWindow::ControlsChanged() {
 
 int NoteWindow::TextLength() const {
   GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
-  return static_cast<int>(::SendMessageW(text_, EM_GETTEXTLENGTHEX,
-                                         reinterpret_cast<WPARAM>(&length), 0));
+  return static_cast<int>(
+      ::SendMessageW(text_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
 }
 
 std::u16string NoteWindow::Text() const {
@@ -363,8 +363,7 @@ LRESULT NoteWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;  // the default handler lets the capture go
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == hwnd()) {
-        const bool on_grip =
-            model_.strip().grip().Shows(norvella::win::PointerInClient(hwnd()));
+        const bool on_grip = model_.strip().grip().Shows(norvella::win::PointerInClient(hwnd()));
         ::SetCursor(::LoadCursorW(nullptr, on_grip ? IDC_SIZENWSE : IDC_ARROW));
         return TRUE;
       }

@@ -60,8 +60,8 @@ class NoteWindow final : public norvella::win::WindowBase, public NoteView {
                         LPARAM lparam);
 
   PracticalNote model_;
-  HWND text_ = nullptr;  // child window, destroyed with the note
-  norvella::win::ImageButtonLayer buttons_;   // the strip's pairs and on-marks, their tool tips
+  HWND text_ = nullptr;                         // child window, destroyed with the note
+  norvella::win::ImageButtonLayer buttons_;     // the strip's pairs and on-marks, their tool tips
   std::optional<std::u16string> pending_text_;  // set before the note is first shown
   TwipRect requested_bounds_;  // what the model last set, to read it back without pixel rounding
   Colour back_colour_ = kNoteBackColour;

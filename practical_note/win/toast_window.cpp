@@ -31,8 +31,7 @@ bool ToastWindow::Create() {
       {.face = u"微软雅黑", .points = 10.5, .quality = CLEARTYPE_QUALITY});
   icon_ = norvella::win::Picture::Load(u"toast");
   const RECT design{0, 0, ToPixels(Toast::kDesignSize.width), ToPixels(Toast::kDesignSize.height)};
-  if (!WindowBase::Create(kClassName, text::kToastTitle,
-                          WS_POPUP | WS_CLIPCHILDREN,
+  if (!WindowBase::Create(kClassName, text::kToastTitle, WS_POPUP | WS_CLIPCHILDREN,
                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, design, nullptr))
     return false;
   // The label `msg`, sized to its text.
@@ -74,7 +73,8 @@ void ToastWindow::Hide() { ::ShowWindow(hwnd(), SW_HIDE); }
 void ToastWindow::SetMessage(std::u16string_view text) {
   const SIZE size = norvella::win::TextExtent(font_.get(), text);
   msg_.SetText(text);
-  ::SetWindowPos(msg_.hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(msg_.hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(hwnd(), nullptr, FALSE);
 }
 

@@ -13,12 +13,13 @@ namespace {
 
 // Chinese, Latin letters of both cases, digits and a line break every 40 units.
 std::u16string MixedText(std::size_t length) {
-  static constexpr std::u16string_view kPieces[] = {u"中文", u"Scrivlet", u"2024", u"，", u"abc",
-                                                    u"批量处理", u"XYZ", u"7"};
+  static constexpr std::u16string_view kPieces[] = {u"中文", u"Scrivlet", u"2024", u"，",
+                                                    u"abc",  u"批量处理", u"XYZ",  u"7"};
   std::u16string text;
   std::size_t i = 0;
   while (text.size() < length) {
-    text += (text.size() % 40 > 36) ? std::u16string_view(u"\r\n") : kPieces[i++ % std::size(kPieces)];
+    text +=
+        (text.size() % 40 > 36) ? std::u16string_view(u"\r\n") : kPieces[i++ % std::size(kPieces)];
   }
   text.resize(length);
   return text;
@@ -37,13 +38,20 @@ void Delete(benchmark::State& state, DeleteRequest request) {
   testing::GbkCodec gbk;
   for (auto _ : state) benchmark::DoNotOptimize(DeleteChars(request, Editor(), gbk));
 }
-BENCHMARK_CAPTURE(Delete, chinese, DeleteRequest{DeleteType::Chinese, DeleteDirection::None, u"1", u""});
-BENCHMARK_CAPTURE(Delete, digits, DeleteRequest{DeleteType::Digits, DeleteDirection::None, u"1", u""});
-BENCHMARK_CAPTURE(Delete, upper, DeleteRequest{DeleteType::Upper, DeleteDirection::None, u"1", u""});
-BENCHMARK_CAPTURE(Delete, from_left, DeleteRequest{DeleteType::None, DeleteDirection::FromLeft, u"3", u""});
-BENCHMARK_CAPTURE(Delete, from_right, DeleteRequest{DeleteType::None, DeleteDirection::FromRight, u"3", u""});
-BENCHMARK_CAPTURE(Delete, from_top, DeleteRequest{DeleteType::None, DeleteDirection::FromTop, u"100", u""});
-BENCHMARK_CAPTURE(Delete, text, DeleteRequest{DeleteType::None, DeleteDirection::None, u"1", u"批量"});
+BENCHMARK_CAPTURE(Delete, chinese,
+                  DeleteRequest{DeleteType::Chinese, DeleteDirection::None, u"1", u""});
+BENCHMARK_CAPTURE(Delete, digits,
+                  DeleteRequest{DeleteType::Digits, DeleteDirection::None, u"1", u""});
+BENCHMARK_CAPTURE(Delete, upper,
+                  DeleteRequest{DeleteType::Upper, DeleteDirection::None, u"1", u""});
+BENCHMARK_CAPTURE(Delete, from_left,
+                  DeleteRequest{DeleteType::None, DeleteDirection::FromLeft, u"3", u""});
+BENCHMARK_CAPTURE(Delete, from_right,
+                  DeleteRequest{DeleteType::None, DeleteDirection::FromRight, u"3", u""});
+BENCHMARK_CAPTURE(Delete, from_top,
+                  DeleteRequest{DeleteType::None, DeleteDirection::FromTop, u"100", u""});
+BENCHMARK_CAPTURE(Delete, text,
+                  DeleteRequest{DeleteType::None, DeleteDirection::None, u"1", u"批量"});
 
 void Convert(benchmark::State& state, ConvertRequest request) {
   for (auto _ : state) benchmark::DoNotOptimize(ConvertChars(request, Editor()));
@@ -97,7 +105,8 @@ BENCHMARK_CAPTURE(Generate, rule_shrink_99, [] {
 
 void Compress(benchmark::State& state) {
   testing::GbkCodec gbk;
-  const std::u16string digits(u"1" + std::u16string(127, u'0').replace(0, 20, u"98765432109876543210"));
+  const std::u16string digits(u"1" +
+                              std::u16string(127, u'0').replace(0, 20, u"98765432109876543210"));
   for (auto _ : state) benchmark::DoNotOptimize(CompressOrExpand({digits, u""}, Editor(), gbk));
 }
 BENCHMARK(Compress);
@@ -115,8 +124,10 @@ void Special(benchmark::State& state, SpecialRequest request) {
   for (auto _ : state) benchmark::DoNotOptimize(SpecialOperation(request, Editor(), random, guids));
 }
 BENCHMARK_CAPTURE(Special, join, SpecialRequest{true, SerialFormat::None, u"1"});
-BENCHMARK_CAPTURE(Special, serials_5x5_999, SpecialRequest{false, SerialFormat::FiveByFive, u"999"});
-BENCHMARK_CAPTURE(Special, serials_5x4_999, SpecialRequest{false, SerialFormat::FiveByFour, u"999"});
+BENCHMARK_CAPTURE(Special, serials_5x5_999,
+                  SpecialRequest{false, SerialFormat::FiveByFive, u"999"});
+BENCHMARK_CAPTURE(Special, serials_5x4_999,
+                  SpecialRequest{false, SerialFormat::FiveByFour, u"999"});
 
 }  // namespace
 }  // namespace norvella::text_tool

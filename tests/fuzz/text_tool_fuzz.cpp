@@ -14,7 +14,8 @@ using namespace norvella::text_tool;
 
 std::u16string Units(const std::uint8_t* data, std::size_t size) {
   std::u16string text;
-  for (std::size_t i = 0; i + 1 < size; i += 2) text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  for (std::size_t i = 0; i + 1 < size; i += 2)
+    text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
   return text;
 }
 

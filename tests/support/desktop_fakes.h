@@ -30,7 +30,9 @@ class FakeClipboard final : public Clipboard {
 class FakeKeyState final : public KeyState {
  public:
   std::set<int> down;  // keys held down (or pressed once since the last query)
-  bool DownOrPressedSinceLastQuery(int virtual_key) override { return down.count(virtual_key) != 0; }
+  bool DownOrPressedSinceLastQuery(int virtual_key) override {
+    return down.count(virtual_key) != 0;
+  }
 };
 
 class FakeProcessStarter final : public ProcessStarter {

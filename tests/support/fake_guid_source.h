@@ -23,8 +23,8 @@ class FakeGuidSource final : public GuidSource {
     for (int i = 0; i < 32; ++i) {
       if (i == 8 || i == 12 || i == 16 || i == 20) text += u'-';
       int digit = static_cast<int>(random_.NextFraction() * 16);
-      if (i == 12) digit = 4;                          // version 4
-      if (i == 16) digit = 8 + (digit & 3);            // variant 10xx
+      if (i == 12) digit = 4;                // version 4
+      if (i == 16) digit = 8 + (digit & 3);  // variant 10xx
       text += kHex[digit];
     }
     text += u'}';

@@ -12,7 +12,7 @@ namespace norvella::testing {
 class MemoryFileSystem final : public FileSystem {
  public:
   std::map<std::u16string, std::string> files;
-  std::set<std::u16string> failing;  // writes to these paths fail, leaving what was there
+  std::set<std::u16string> failing;            // writes to these paths fail, leaving what was there
   std::set<std::u16string> read_only_folders;  // no file in these folders can be written
   std::set<std::u16string> made_folders;
   std::set<std::u16string> folders;  // folders that exist besides those holding a file

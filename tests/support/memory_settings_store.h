@@ -1,8 +1,8 @@
 #pragma once
 // The settings store for unit tests: the same contract as the registry store, in memory.
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "common/settings_store.h"
 

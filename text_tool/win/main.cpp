@@ -18,7 +18,8 @@ namespace {
 std::uint64_t ClockSeed() {
   LARGE_INTEGER counter{};
   ::QueryPerformanceCounter(&counter);
-  return static_cast<std::uint64_t>(counter.QuadPart) ^ (static_cast<std::uint64_t>(::GetTickCount()) << 20) ^
+  return static_cast<std::uint64_t>(counter.QuadPart) ^
+         (static_cast<std::uint64_t>(::GetTickCount()) << 20) ^
          (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40);
 }
 
@@ -41,8 +42,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int exit_code = 1;
   {
     norvella::text_tool::win::ToolWindow window(norvella::text_tool::Services{
-        files, codec, random, guids, shell, clipboard, save_dialog, screen, norvella::win::ProgramFolder(),
-        norvella::win::UserDataFolder()});
+        files, codec, random, guids, shell, clipboard, save_dialog, screen,
+        norvella::win::ProgramFolder(), norvella::win::UserDataFolder()});
     if (window.Create()) {
       save_dialog.set_owner(window.hwnd());
       clipboard.set_owner(window.hwnd());

@@ -51,7 +51,8 @@ ToolWindow::ToolWindow(Services services) : model_(*this, std::move(services)) {
 bool ToolWindow::Create() {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   icon_.reset(static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                              ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0)));
+                                              ::GetSystemMetrics(SM_CXICON),
+                                              ::GetSystemMetrics(SM_CYICON), 0)));
   small_icon_.reset(static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                     ::GetSystemMetrics(SM_CXSMICON),
                                                     ::GetSystemMetrics(SM_CYSMICON), 0)));
@@ -59,7 +60,8 @@ bool ToolWindow::Create() {
       ::LoadImageW(instance, L"CUR_HAND", IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
   command_picture_ = norvella::win::Picture::Load(u"command1");
   norvella::win::StartMark("icons, cursor and picture loaded");
-  if (!RegisterOnce({kClassName, CS_DBLCLKS, nullptr, icon_.get(), small_icon_.get()})) return false;
+  if (!RegisterOnce({kClassName, CS_DBLCLKS, nullptr, icon_.get(), small_icon_.get()}))
+    return false;
 
   // The design client area, 12030 by 6690 twips, with the menu bar and the sizable border.
   menu_ = ::CreateMenu();
@@ -92,7 +94,8 @@ bool ToolWindow::Create() {
       {FCONTROL | FVIRTKEY, 'F', static_cast<WORD>(CommandId(Command::Font))},
       {FCONTROL | FVIRTKEY, 'H', static_cast<WORD>(CommandId(Command::Help))},
   };
-  accelerators_.reset(::CreateAcceleratorTableW(const_cast<ACCEL*>(keys), static_cast<int>(std::size(keys))));
+  accelerators_.reset(
+      ::CreateAcceleratorTableW(const_cast<ACCEL*>(keys), static_cast<int>(std::size(keys))));
   return true;
 }
 
@@ -230,7 +233,8 @@ void ToolWindow::MoveFocusOn(HWND from, bool backwards) {
   const HWND next = ::GetNextDlgTabItem(hwnd(), from, backwards);
   if (!next || next == from) return;
   ::SetFocus(next);
-  if (::SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageW(next, EM_SETSEL, 0, -1);
+  if (::SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    ::SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
 std::optional<Ctl> ToolWindow::CtlOf(HWND control) const {
@@ -328,17 +332,22 @@ void ToolWindow::SelectWholeEditor() {
 }
 
 void ToolWindow::SetEditorFont(const EditorFont& font) {
-  norvella::win::UniqueFont created = norvella::win::CreatePointFont(
-      {.face = font.face, .points = font.points, .bold = font.bold, .italic = font.italic,
-       .underline = font.underline, .strikeout = font.strikeout,
-       .charset = static_cast<BYTE>(font.charset)});
+  norvella::win::UniqueFont created =
+      norvella::win::CreatePointFont({.face = font.face,
+                                      .points = font.points,
+                                      .bold = font.bold,
+                                      .italic = font.italic,
+                                      .underline = font.underline,
+                                      .strikeout = font.strikeout,
+                                      .charset = static_cast<BYTE>(font.charset)});
   if (!created) return;
   ::SendMessageW(Handle(Ctl::Editor), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
   editor_font_ = std::move(created);  // the previous font is released after the editor let go of it
 }
 
 Colour ToolWindow::ResolveColour(OleColour colour) const {
-  if (colour < 0) return Colour{static_cast<std::uint32_t>(::GetSysColor(static_cast<int>(colour & 0xFF)))};
+  if (colour < 0)
+    return Colour{static_cast<std::uint32_t>(::GetSysColor(static_cast<int>(colour & 0xFF)))};
   return Colour{static_cast<std::uint32_t>(colour)};
 }
 
@@ -362,19 +371,21 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
   logical.lfUnderline = font.underline;
   logical.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   logical.lfCharSet = static_cast<BYTE>(font.charset);
-  logical.lfHeight = norvella::win::FontHeight(RoundHalfEven(font.points));  // the dialog offers whole points
+  logical.lfHeight =
+      norvella::win::FontHeight(RoundHalfEven(font.points));  // the dialog offers whole points
   CHOOSEFONTW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = hwnd();
   dialog.hInstance = ::GetModuleHandleW(nullptr);
   dialog.lpLogFont = &logical;
-  dialog.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_LIMITSIZE | CF_FORCEFONTEXIST;
+  dialog.Flags =
+      CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_LIMITSIZE | CF_FORCEFONTEXIST;
   dialog.nSizeMin = 8;
   dialog.nSizeMax = 72;
   dialog.rgbColors = colour.bgr;
   // comdlg32 (and the printing libraries it imports) only for the dialog, not at every start.
-  static const auto choose_font = norvella::win::LibraryFunction<decltype(&::ChooseFontW)>(
-      L"comdlg32.dll", "ChooseFontW");
+  static const auto choose_font =
+      norvella::win::LibraryFunction<decltype(&::ChooseFontW)>(L"comdlg32.dll", "ChooseFontW");
   if (!choose_font || !choose_font(&dialog)) return std::nullopt;
   FontChoice choice;
   choice.font.face = norvella::win::FaceName(logical.lfFaceName);
@@ -390,7 +401,8 @@ std::optional<FontChoice> ToolWindow::PickFont(const EditorFont& font, Colour co
 }
 
 bool ToolWindow::AskOkCancel(std::u16string_view title, std::u16string_view text) {
-  return norvella::win::ShowMessageBox(hwnd(), text, title, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+  return norvella::win::ShowMessageBox(hwnd(), text, title, MB_OKCANCEL | MB_ICONINFORMATION) ==
+         IDOK;
 }
 
 void ToolWindow::ShowInformation(std::u16string_view title, std::u16string_view text) {

@@ -88,7 +88,7 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   norvella::win::UniqueAccelerators accelerators_;
   HMENU menu_ = nullptr;  // attached to the window, destroyed with it
   std::optional<norvella::win::Picture> command_picture_;
-  TwipSize requested_size_;      // what the model last set, read back without pixel rounding
+  TwipSize requested_size_;       // what the model last set, read back without pixel rounding
   bool start_maximised_ = false;  // maximised before the window is first shown
   bool shown_ = false;
   bool close_waiting_ = false;  // a close came while a dialog of ours was open

@@ -1,6 +1,6 @@
-// Start-up, memory and idle cost of NorvellaB, NorvellaA and Scrivlet under Wine, each beside its
-// yardstick in the same run: a bare layered Win32 window for the notes, Wine's own Notepad for
-// Scrivlet.
+// Start-up, memory and idle cost of NorvellaB, NorvellaA, Scrivlet and NVGuide under Wine, each
+// beside its yardstick in the same run: a bare layered Win32 window for the notes and the hub,
+// Wine's own Notepad for Scrivlet.
 //
 //   startup_bench [rounds] [idle seconds]
 //
@@ -557,6 +557,8 @@ int main(int argc, char** argv) {
        nullptr, false},
       {"bare window, RichEdit box, CJK line", bench_dir + L"\\bare_window.exe", L"richedit",
        L"BareWindow", nullptr, false},
+      {"bare window, 680 by 450, keyed", bench_dir + L"\\bare_window.exe", L"skinned",
+       L"BareWindow", nullptr, false},
       {"NorvellaB, empty store", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
        [&] { store.RemoveAllSettings(); }, true},
       {"NorvellaB, 65535-character text", Dist(L"NorvellaB.exe"), L"", L"NorvellaB",
@@ -575,10 +577,21 @@ int main(int argc, char** argv) {
        },
        true},
       {"Scrivlet", ScrivletCopy(work + L"\\scrivlet"), L"", L"Scrivlet - Scrivlet", nullptr, true},
+      {"NVGuide", Dist(L"NVGuide.exe"), L"", L"启动向导", nullptr, true},
       {"Wine's Notepad", L"C:\\windows\\notepad.exe", L"", L"(未命名) - 记事本", nullptr, false},
   };
   enum {
-    kBare, kBareCjk, kBareRichEdit, kNote, kNoteBig, kPersonal, kPersonalSkin, kScrivlet, kNotepad
+    kBare,
+    kBareCjk,
+    kBareRichEdit,
+    kBareSkinned,
+    kNote,
+    kNoteBig,
+    kPersonal,
+    kPersonalSkin,
+    kScrivlet,
+    kHub,
+    kNotepad
   };
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
@@ -631,6 +644,8 @@ int main(int argc, char** argv) {
   compare(kPersonal, kBareCjk, "");
   compare(kPersonalSkin, kBare, "");
   compare(kScrivlet, kNotepad, "\n    (target: at most 1.50x)");
+  compare(kHub, kBare, "\n    (targets: at most 1.30x and +3.0 MB)");
+  compare(kHub, kBareSkinned, "");
 
   // 2.: more starts, interleaved, with the programs' own marks.
   std::vector<std::vector<std::vector<Step>>> steps(programs.size());

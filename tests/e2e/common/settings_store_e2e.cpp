@@ -38,7 +38,8 @@ bool IsWholeValue(const std::u16string& value) {
 
 int RunWriter(int writer) {
   win::RegistrySettingsStore store;
-  for (int n = 0; n < kWrites; ++n) store.WriteSetting(u"NorvellaB", u"Text", WriterValue(writer, n));
+  for (int n = 0; n < kWrites; ++n)
+    store.WriteSetting(u"NorvellaB", u"Text", WriterValue(writer, n));
   store.WriteSetting(u"NorvellaB", u"Done" + FormatInteger(writer), u"Yes");
   return 0;
 }
@@ -64,8 +65,9 @@ TEST(RegistrySettingsStore, LivesUnderTheSuitesKey) {
   DWORD type = 0;
   wchar_t data[16] = {};
   DWORD size = sizeof data;
-  ASSERT_EQ(::RegQueryValueExW(key.get(), L"Alpha", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      ::RegQueryValueExW(key.get(), L"Alpha", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
+      ERROR_SUCCESS);
   EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
   EXPECT_STREQ(data, L"153");
 }
@@ -130,7 +132,8 @@ TEST(RegistrySettingsStore, ConcurrentWritersNeverShowAHalfWrittenValue) {
 }  // namespace norvella::e2e
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--writer") return norvella::e2e::RunWriter(std::atoi(argv[2]));
+  if (argc == 3 && std::string(argv[1]) == "--writer")
+    return norvella::e2e::RunWriter(std::atoi(argv[2]));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

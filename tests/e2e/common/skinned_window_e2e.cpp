@@ -32,13 +32,13 @@ constexpr wchar_t kXdotool[] = L"Z:\\usr\\bin\\xdotool";
 // is routed by Wine's own window tree, which knows nothing of a colour key; a click from the X
 // server lands on the window that the key's cut-out leaves under the pointer, as on Windows.
 bool XClick(POINT p) {
-  std::wstring command = L"xdotool mousemove " + std::to_wstring(p.x) + L" " +
-                         std::to_wstring(p.y) + L" click 1";
+  std::wstring command =
+      L"xdotool mousemove " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y) + L" click 1";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!::CreateProcessW(kXdotool, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &si, &pi))
+  if (!::CreateProcessW(kXdotool, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi))
     return false;
   const win::UniqueHandle process(pi.hProcess);
   const win::UniqueHandle thread(pi.hThread);
@@ -54,7 +54,8 @@ class SkinnedWindowTest : public ::testing::Test {
     program_ = Program::Start(WindowsPathOf(demo));
     ASSERT_TRUE(program_.started());
     main_ = WaitForWindow(program_.pid(), kMainCaption);
-    ASSERT_NE(main_, nullptr) << "the demo window did not appear; exit code " << program_.ExitCode();
+    ASSERT_NE(main_, nullptr) << "the demo window did not appear; exit code "
+                              << program_.ExitCode();
     below_ = WaitForWindow(program_.pid(), kBelowCaption);
     ASSERT_NE(below_, nullptr);
     second_ = FindWindowOf(program_.pid(), kSecondCaption, false);
@@ -156,8 +157,8 @@ TEST_F(SkinnedWindowTest, PureBluePixelsLetClicksThroughAndBlue254DoesNot) {
     ASSERT_TRUE(XClick(c.point)) << c.where;
     if (c.passes) {
       ASSERT_TRUE(WaitUntil([&] { return Ask(below_, kAskClicks) == below_before + 1; }))
-          << c.where << "; presses the skinned window received: "
-          << Ask(main_, kAskPresses) - main_before;
+          << c.where
+          << "; presses the skinned window received: " << Ask(main_, kAskPresses) - main_before;
       EXPECT_EQ(Ask(below_, kAskLastClick), MAKELONG(c.point.x, c.point.y)) << c.where;
       EXPECT_EQ(Ask(main_, kAskPresses), main_before) << c.where;
     } else {
@@ -182,16 +183,20 @@ TEST_F(SkinnedWindowTest, ALeftDragMovesTheWindowRightAndMiddleDragsDoNot) {
   EXPECT_EQ(TopLeft(main_).y, start.y);
 
   DragBackground(main_, 60, 40, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(WaitUntil([&] { return TopLeft(main_).x == start.x + 60 && TopLeft(main_).y == start.y + 40; }))
-      << "now at " << TopLeft(main_).x << ", " << TopLeft(main_).y;
+  ASSERT_TRUE(WaitUntil([&] {
+    return TopLeft(main_).x == start.x + 60 && TopLeft(main_).y == start.y + 40;
+  })) << "now at "
+      << TopLeft(main_).x << ", " << TopLeft(main_).y;
   // Anywhere on the background: here the blue-254 swatch.
   const POINT swatch = At(main_, Centre(kBlue254Area));
   MoveTo(swatch);
   MouseDown(swatch.x, swatch.y);
   for (int step = 1; step <= 4; ++step) MoveMouse(swatch.x - 25 * step, swatch.y - 10 * step);
   MouseUp(swatch.x - 100, swatch.y - 40);
-  EXPECT_TRUE(WaitUntil([&] { return TopLeft(main_).x == start.x - 40 && TopLeft(main_).y == start.y; }))
-      << "now at " << TopLeft(main_).x << ", " << TopLeft(main_).y;
+  EXPECT_TRUE(WaitUntil([&] {
+    return TopLeft(main_).x == start.x - 40 && TopLeft(main_).y == start.y;
+  })) << "now at "
+      << TopLeft(main_).x << ", " << TopLeft(main_).y;
 }
 
 TEST_F(SkinnedWindowTest, PressMoveOutAndReleaseReturnsThePictureWithoutTheAction) {
@@ -303,7 +308,9 @@ TEST_F(SkinnedWindowTest, TheHandCursorIsATwoColourPointingHandWithItsHotSpotAtT
   ASSERT_EQ(::GetDIBits(screen.get(), mask.get(), 0, 64, bits.data(),
                         reinterpret_cast<BITMAPINFO*>(&bits_info), DIB_RGB_COLORS),
             64);
-  const auto bit = [&](int x, int y) { return (bits[static_cast<size_t>(y * 4 + x / 8)] >> (7 - x % 8)) & 1; };
+  const auto bit = [&](int x, int y) {
+    return (bits[static_cast<size_t>(y * 4 + x / 8)] >> (7 - x % 8)) & 1;
+  };
   // AND 1, XOR 0: transparent; AND 0: black (XOR 0) or white (XOR 1); AND 1, XOR 1 would invert.
   enum Kind { kTransparent, kBlack, kWhite, kInverted };
   const auto kind = [&](int x, int y) {
@@ -338,7 +345,8 @@ TEST_F(SkinnedWindowTest, TheHandCursorIsATwoColourPointingHandWithItsHotSpotAtT
   HoverOn(main_, kHandButton, Centre(kHandButtonPlace));
   EXPECT_TRUE(WaitUntil([&] { return Ask(main_, kAskHandShown) == 1; }));
   HoverOn(main_, kCloseId, Centre(kClosePlace));
-  EXPECT_TRUE(WaitUntil([&] { return Ask(main_, kAskHandShown) == 0; })) << "the pair keeps the arrow";
+  EXPECT_TRUE(WaitUntil([&] { return Ask(main_, kAskHandShown) == 0; }))
+      << "the pair keeps the arrow";
 }
 
 // The visible tool tip window of a process, if any.
@@ -395,7 +403,8 @@ TEST_F(SkinnedWindowTest, MinimiseMinimisesAndCloseEndsTheProgram) {
 TEST_F(SkinnedWindowTest, HandOverShowsTheOtherWindowWhereThisOneWasDragged) {
   DragBackground(main_, 80, 50, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
   const POINT dragged{(1024 - 680) / 2 + 80, (768 - 450) / 2 + 50};
-  ASSERT_TRUE(WaitUntil([&] { return TopLeft(main_).x == dragged.x && TopLeft(main_).y == dragged.y; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return TopLeft(main_).x == dragged.x && TopLeft(main_).y == dragged.y; }));
 
   ClickButton(main_, kSwitchButton, Centre(kSwitchButtonPlace));
   ASSERT_TRUE(WaitUntil([&] { return ReadWindow(second_).visible && !ReadWindow(main_).visible; }));
@@ -405,7 +414,8 @@ TEST_F(SkinnedWindowTest, HandOverShowsTheOtherWindowWhereThisOneWasDragged) {
 
   DragBackground(second_, -120, 30, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
   const POINT moved{dragged.x - 120, dragged.y + 30};
-  ASSERT_TRUE(WaitUntil([&] { return TopLeft(second_).x == moved.x && TopLeft(second_).y == moved.y; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return TopLeft(second_).x == moved.x && TopLeft(second_).y == moved.y; }));
   ClickButton(second_, kBackButton, Centre(kBackButtonPlace));
   ASSERT_TRUE(WaitUntil([&] { return ReadWindow(main_).visible && !ReadWindow(second_).visible; }));
   EXPECT_EQ(TopLeft(main_).x, moved.x);

@@ -1,7 +1,7 @@
 #include "tests/e2e/harness/harness.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -68,7 +68,8 @@ void SendKey(WORD vk, DWORD flags) {
 
 std::wstring WindowsPathOf(std::string_view unix_path) {
   std::wstring path = L"Z:";
-  for (char c : unix_path) path += c == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(c));
+  for (char c : unix_path)
+    path += c == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(c));
   return path;
 }
 
@@ -105,8 +106,8 @@ bool Program::Running() const {
 }
 
 bool Program::WaitForExit(std::chrono::milliseconds timeout) const {
-  return process_ &&
-         ::WaitForSingleObject(process_.get(), static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+  return process_ && ::WaitForSingleObject(process_.get(), static_cast<DWORD>(timeout.count())) ==
+                         WAIT_OBJECT_0;
 }
 
 DWORD Program::ExitCode() const {
@@ -158,7 +159,8 @@ HWND FindChild(HWND parent, std::wstring_view class_name_prefix) {
   for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     wchar_t name[128] = {};
     ::GetClassNameW(child, name, 128);
-    if (std::wstring_view(name).substr(0, class_name_prefix.size()) == class_name_prefix) return child;
+    if (std::wstring_view(name).substr(0, class_name_prefix.size()) == class_name_prefix)
+      return child;
   }
   return nullptr;
 }
@@ -171,8 +173,8 @@ WindowState ReadWindow(HWND hwnd) {
   state.topmost = (state.ex_style & WS_EX_TOPMOST) != 0;
   BYTE alpha = 0;
   DWORD flags = 0;
-  if ((state.ex_style & WS_EX_LAYERED) && ::GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) &&
-      (flags & LWA_ALPHA))
+  if ((state.ex_style & WS_EX_LAYERED) &&
+      ::GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) && (flags & LWA_ALPHA))
     state.alpha = alpha;
   return state;
 }

@@ -181,10 +181,12 @@ class PersonalNoteTest : public ::testing::Test {
     return Store().ReadSetting(kPersonalNoteSection, key, u"<missing>");
   }
 
-  // Starts NorvellaA; waits for its note, or for its first message box when `until_message`.
-  HWND StartNote(bool wait_for_note = true) {
+  // Starts NorvellaA (from dist/, or the copy at `exe`); waits for its note, or for its first
+  // message box when `until_message`.
+  HWND StartNote(bool wait_for_note = true,
+                 const std::wstring& exe = DistPath(suite::Program::PersonalNote)) {
     ParkPointer();
-    program_ = Program::Start(DistPath(suite::Program::PersonalNote));
+    program_ = Program::Start(exe);
     EXPECT_TRUE(program_.started());
     if (!wait_for_note) return nullptr;
     WaitUntil([&] { return (note_ = FindTopLevel(program_.pid(), kNoteClass, kNoteTitle)); });
@@ -556,10 +558,13 @@ TEST_F(PersonalNoteTest, SaveTitleAsksThenWritesTheCaption) {
   EXPECT_EQ(Label(kTitleLabelId), L"新标题");
 }
 
-// The hub is not in this folder yet: its button says so.
+// The note alone in a folder, without the hub: its button says so.
 TEST_F(PersonalNoteTest, HubThatCannotStartIsReported) {
-  ASSERT_EQ(::GetFileAttributesW(DistPath(suite::Program::Hub).c_str()), INVALID_FILE_ATTRIBUTES);
-  StartNote();
+  const std::wstring lone = ScratchFolder("lone-personal-note") + L"NorvellaA.exe";
+  ASSERT_TRUE(::CopyFileW(DistPath(suite::Program::PersonalNote).c_str(), lone.c_str(), FALSE));
+  ASSERT_EQ(::GetFileAttributesW((ScratchFolder("lone-personal-note") + L"NVGuide.exe").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+  StartNote(true, lone);
   WaitForRise();
   OpenMenuBar();
   ClickMenuIcon(2160);

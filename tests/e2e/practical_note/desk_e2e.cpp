@@ -10,17 +10,19 @@ namespace {
 
 class Desk : public PracticalNoteTest {
  protected:
-  void StartWithText(std::u16string_view text) {
+  void StartWithText(std::u16string_view text,
+                     const std::wstring& exe = DistPath(suite::Program::PracticalNote)) {
     StoreB(u"Left", u"3000");
     StoreB(u"Top", u"1500");
     StoreB(u"Text", text);
-    ASSERT_TRUE(StartNote());
+    ASSERT_TRUE(StartNote(exe));
     WaitForLoadingToastToGo();
   }
   void Select(int start, int end) { ::SendMessageW(text_, EM_SETSEL, start, end); }
   std::pair<int, int> Selection() {
     DWORD start = 0, end = 0;
-    ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(text_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
     return {static_cast<int>(start), static_cast<int>(end)};
   }
   void Command(int id) { ::SendMessageW(note_, WM_COMMAND, static_cast<WPARAM>(id), 0); }
@@ -40,7 +42,9 @@ class Desk : public PracticalNoteTest {
     ParkPointer();
     return WaitForWindow(program_.pid(), L"保存文件");
   }
-  static std::wstring LookIn(HWND dialog) { return WindowText(FindDescendant(dialog, 1137, L"ComboBox")); }
+  static std::wstring LookIn(HWND dialog) {
+    return WindowText(FindDescendant(dialog, 1137, L"ComboBox"));
+  }
   static void SaveAs(HWND dialog, const std::wstring& path) {
     HWND name = FindDescendant(dialog, 1148, L"Edit");
     ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -84,7 +88,9 @@ TEST_F(Desk, EditMenuCommands) {
     ::GetWindowRect(text_, &r);
     return r;
   }();
-  const auto red = [](COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90; };
+  const auto red = [](COLORREF c) {
+    return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90;
+  };
   EXPECT_FALSE(AnyPixel(box, red));
 
   // 302: copy with nothing selected leaves an empty text on the clipboard.
@@ -182,7 +188,9 @@ TEST_F(Desk, RightClickInTheTextOpensTheEditMenu) {
   MouseDown(in_text.x, in_text.y, MOUSEEVENTF_RIGHTDOWN);
   MouseUp(in_text.x, in_text.y, MOUSEEVENTF_RIGHTUP);
   HWND menu_window = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (menu_window = ::FindWindowW(L"#32768", nullptr)) && ::IsWindowVisible(menu_window); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    return (menu_window = ::FindWindowW(L"#32768", nullptr)) && ::IsWindowVisible(menu_window);
+  }));
   // Wine keeps menus to their process, so the items cannot be read from here: the menu is
   // checked by its size (seven items and four separators) and on the screenshot.
   RECT r{};
@@ -252,7 +260,9 @@ TEST_F(Desk, AddOpensASecondNoteBesideThisOne) {
   const RECT first = ReadWindow(note_).rect;
   ClickAt(Button(strip::kAdd, strip::kTopLeftGroup));
   HWND second = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (second = FindWindowOfAnotherProcess(program_.pid(), kNoteTitle)) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] {
+    return (second = FindWindowOfAnotherProcess(program_.pid(), kNoteTitle)) != nullptr;
+  }));
   const WindowState s = ReadWindow(second);
   KillProcessOf(second);
   EXPECT_EQ(s.rect.left, first.left + Px(300));
@@ -265,8 +275,12 @@ TEST_F(Desk, AddOpensASecondNoteBesideThisOne) {
 }
 
 TEST_F(Desk, AMissingProgramIsReportedInTheToast) {
-  ASSERT_NO_FATAL_FAILURE(StartWithText(u""));
-  ASSERT_EQ(::GetFileAttributesW(DistPath(suite::Program::Hub).c_str()), INVALID_FILE_ATTRIBUTES);
+  // The note alone in a folder: no hub beside it.
+  const std::wstring lone = ScratchFolder("lone-note") + L"NorvellaB.exe";
+  ASSERT_TRUE(::CopyFileW(DistPath(suite::Program::PracticalNote).c_str(), lone.c_str(), FALSE));
+  ASSERT_NO_FATAL_FAILURE(StartWithText(u"", lone));
+  const std::wstring hub = ScratchFolder("lone-note") + L"NVGuide.exe";
+  ASSERT_EQ(::GetFileAttributesW(hub.c_str()), INVALID_FILE_ATTRIBUTES);
   ClickAt(Button(strip::kHub));
   EXPECT_TRUE(WaitUntil([&] { return ToastMessage() == L"打开组件失败。"; }));
   EXPECT_TRUE(program_.Running());

@@ -13,7 +13,8 @@ inline constexpr wchar_t kToastTitle[] = L"消息";
 
 // Left edges (twips) of the strip's pictures on a full strip 3800 twips wide, and their tops.
 namespace strip {
-inline constexpr int kAdd = 120, kSave = 480, kPersonal = 840, kAlphaPlus = 1200, kAlphaMinus = 1560;
+inline constexpr int kAdd = 120, kSave = 480, kPersonal = 840, kAlphaPlus = 1200,
+                     kAlphaMinus = 1560;
 inline constexpr int kTack = 2000, kMove = 2360, kSize = 2720, kHub = 3080, kClose = 3440;
 inline constexpr int kTopLeftGroup = 50, kTopRightGroup = 45;
 inline constexpr int kMarkTop = 15, kMarkSize = 120;
@@ -26,7 +27,8 @@ inline bool Greenish(COLORREF c) {
 }
 // A pixel that is not the strip's own colour (red 40, green 45, blue 45).
 inline bool Ink(COLORREF c) {
-  return std::abs(GetRValue(c) - 40) + std::abs(GetGValue(c) - 45) + std::abs(GetBValue(c) - 45) > 60;
+  return std::abs(GetRValue(c) - 40) + std::abs(GetGValue(c) - 45) + std::abs(GetBValue(c) - 45) >
+         60;
 }
 
 // A test of the practical note: the store is emptied before and after it.
@@ -51,10 +53,10 @@ class PracticalNoteTest : public ::testing::Test {
     Store().RemoveAllSettings();
   }
 
-  // Starts NorvellaB and waits for its note window.
-  HWND StartNote() {
+  // Starts NorvellaB (from dist/, or the copy at `exe`) and waits for its note window.
+  HWND StartNote(const std::wstring& exe = DistPath(suite::Program::PracticalNote)) {
     ParkPointer();
-    program_ = Program::Start(DistPath(suite::Program::PracticalNote));
+    program_ = Program::Start(exe);
     EXPECT_TRUE(program_.started());
     note_ = WaitForWindow(program_.pid(), kNoteTitle);
     EXPECT_NE(note_, nullptr) << "the note window did not appear";

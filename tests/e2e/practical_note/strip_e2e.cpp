@@ -76,8 +76,9 @@ TEST_F(Strip, TogglesWriteTheirKeysShowTheirMarksAndComeBackAtTheNextStart) {
   ClickAt(Button(strip::kSize));
   EXPECT_TRUE(WaitUntil([] { return StoredB(u"FormSize") == u"0"; }));
   ParkPointer();
-  EXPECT_TRUE(WaitUntil([&] { return !MarkShown(strip::kTack) && !MarkShown(strip::kMove) &&
-                                     !MarkShown(strip::kSize); }));
+  EXPECT_TRUE(WaitUntil([&] {
+    return !MarkShown(strip::kTack) && !MarkShown(strip::kMove) && !MarkShown(strip::kSize);
+  }));
 
   // The next start restores them from the store.
   program_.Kill();
@@ -141,7 +142,8 @@ TEST_F(Strip, NarrowStripShowsWidenAndItRestoresTheFullWidth) {
   ASSERT_NO_FATAL_FAILURE(StartPlaced());
   ASSERT_EQ(ReadWindow(note_).rect.right - ReadWindow(note_).rect.left, Px(4000));
   const RECT r = ReadWindow(note_).rect;
-  ::SetWindowPos(note_, nullptr, 0, 0, Px(3000), r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(note_, nullptr, 0, 0, Px(3000), r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   const int wid_left = (3000 - 240) / 2;
   EXPECT_TRUE(WaitUntil([&] { return PictureAt(wid_left) && !PictureAt(strip::kSave, 50); }));
   EXPECT_FALSE(MarkShown(strip::kTack - 800));

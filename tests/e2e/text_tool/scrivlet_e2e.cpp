@@ -47,18 +47,19 @@ TEST_F(ScrivletTest, FirstStartThenCloseWritesAllNineLines) {
   EXPECT_EQ(now.right - now.left, width);
   EXPECT_EQ(now.bottom - now.top, std::max(height, Px(7500)));
   ASSERT_TRUE(CloseAndWait());
-  const std::string expected = std::string("FontName = ") + kSongTi +
-                               "\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                               "ForeColor = -2147483640\r\nAutoMaxSize = Close\r\nFormWidth = " +
-                               std::to_string(width * 15) + "\r\nFormHeight = " +
-                               std::to_string((now.bottom - now.top) * 15) +
-                               "\r\n";
+  const std::string expected =
+      std::string("FontName = ") + kSongTi +
+      "\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
+      "ForeColor = -2147483640\r\nAutoMaxSize = Close\r\nFormWidth = " +
+      std::to_string(width * 15) +
+      "\r\nFormHeight = " + std::to_string((now.bottom - now.top) * 15) + "\r\n";
   EXPECT_EQ(IniBytes(), expected);
 }
 
 TEST_F(ScrivletTest, StoredSettingsAreAppliedAndAMaximisedCloseWritesTheFixedSize) {
   WriteIni(std::string("FontName = ") + kSongTi +
-           "\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\nForeColor = 128\r\n"
+           "\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\nForeColor "
+           "= 128\r\n"
            "AutoMaxSize = Close\r\nFormWidth = 13500\r\nFormHeight = 8100\r\n");
   ASSERT_TRUE(Start());
   const RECT outer = ReadWindow(window_).rect;
@@ -70,8 +71,10 @@ TEST_F(ScrivletTest, StoredSettingsAreAppliedAndAMaximisedCloseWritesTheFixedSiz
   ASSERT_TRUE(CloseAndWait());
   const std::string ini = IniBytes();
   EXPECT_NE(ini.find("FontSize = 12\r\nFontBold = 1\r\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("ForeColor = 128\r\nAutoMaxSize = Close\r\nFormWidth = 11500\r\nFormHeight = 6360\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      ini.find(
+          "ForeColor = 128\r\nAutoMaxSize = Close\r\nFormWidth = 11500\r\nFormHeight = 6360\r\n"),
+      std::string::npos)
       << ini;
 }
 
@@ -272,7 +275,8 @@ TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysS
   SetClipboardText(L"before");
   const auto selection = [](HWND box) {
     DWORD start = 0, end = 0;
-    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
     return std::make_pair(start, end);
   };
   {
@@ -369,7 +373,8 @@ TEST_F(ScrivletTest, ACloseWhileTheFontDialogIsOpenWaitsForTheDialog) {
           ::GetWindowThreadProcessId(w, &pid);
           wchar_t name[16] = {};
           ::GetClassNameW(w, name, 16);
-          if (pid != s->pid || std::wstring_view(name) != L"#32770" || !::IsWindowVisible(w)) return TRUE;
+          if (pid != s->pid || std::wstring_view(name) != L"#32770" || !::IsWindowVisible(w))
+            return TRUE;
           s->found = w;
           return FALSE;
         },
@@ -385,9 +390,12 @@ TEST_F(ScrivletTest, ACloseWhileTheFontDialogIsOpenWaitsForTheDialog) {
   ASSERT_TRUE(program_.WaitForExit());
   const std::string ini = IniBytes();
   EXPECT_NE(ini.find("\r\nFormWidth = " + std::to_string((outer.right - outer.left) * 15) + "\r\n"),
-            std::string::npos) << ini;
-  EXPECT_NE(ini.find("\r\nFormHeight = " + std::to_string((outer.bottom - outer.top) * 15) + "\r\n"),
-            std::string::npos) << ini;
+            std::string::npos)
+      << ini;
+  EXPECT_NE(
+      ini.find("\r\nFormHeight = " + std::to_string((outer.bottom - outer.top) * 15) + "\r\n"),
+      std::string::npos)
+      << ini;
 }
 
 TEST_F(ScrivletTest, ExitWithUnsavedTextAsksAndCancelKeepsTheProgram) {
@@ -423,8 +431,9 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
   norvella::testing::FakeSaveDialog save_dialog;
   norvella::testing::FakeScreen screen;
   text_tool::testing::FakeToolView expected;
-  text_tool::TextTool model(expected, text_tool::Services{files, codec, random, guids, shell,
-                                                          clipboard, save_dialog, screen, u"C:\\Tools", u""});
+  text_tool::TextTool model(
+      expected, text_tool::Services{files, codec, random, guids, shell, clipboard, save_dialog,
+                                    screen, u"C:\\Tools", u""});
   expected.tool = &model;
   model.Start();
 
@@ -551,7 +560,8 @@ TEST_F(PanelTest, EveryPanelRunsWithF5AndUndoes) {
   SetText(Ctl::SerialCount, L"2");
   ::SendMessageW(editor_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   PressKey(VK_F5);
-  EXPECT_TRUE(WaitUntil([&] { return WindowText(editor_).size() == 52; })) << WindowText(editor_).size();
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(editor_).size() == 52; }))
+      << WindowText(editor_).size();
   const std::wstring serials = WindowText(editor_);
   EXPECT_EQ(serials[10], L'4');  // the third group starts with the GUID's version
   EXPECT_EQ(serials.substr(24, 2), L"\r\n");

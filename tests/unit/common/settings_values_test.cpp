@@ -16,12 +16,14 @@ struct YesNoCase {
 
 TEST(SettingsValues, YesNoTestsCompareExactly) {
   const YesNoCase cases[] = {
-      {u"Yes", true, true},  {u"No", false, false}, {u"yes", false, true}, {u"YES", false, true},
-      {u"no", false, true},  {u"", false, true},    {u"Yes ", false, true}, {u"1", false, true},
+      {u"Yes", true, true}, {u"No", false, false}, {u"yes", false, true},  {u"YES", false, true},
+      {u"no", false, true}, {u"", false, true},    {u"Yes ", false, true}, {u"1", false, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(OnOnlyIfYes(c.value), c.on_only_if_yes) << std::string(c.value.begin(), c.value.end());
-    EXPECT_EQ(OffOnlyIfNo(c.value), c.off_only_if_no) << std::string(c.value.begin(), c.value.end());
+    EXPECT_EQ(OnOnlyIfYes(c.value), c.on_only_if_yes)
+        << std::string(c.value.begin(), c.value.end());
+    EXPECT_EQ(OffOnlyIfNo(c.value), c.off_only_if_no)
+        << std::string(c.value.begin(), c.value.end());
   }
 }
 
@@ -30,10 +32,12 @@ TEST(SettingsValues, LeadingNumberTakesTheDecimalNumberAtTheStart) {
     std::u16string_view text;
     std::optional<double> number;
   } cases[] = {
-      {u"221", 221},   {u"2.6", 2.6},     {u"10.5", 10.5},  {u"12px", 12},  {u"-300", -300},
-      {u"+7", 7},      {u"  42", 42},     {u".5", 0.5},     {u"7.", 7},     {u"3.2.1", 3.2},
-      {u"", std::nullopt}, {u"abc", std::nullopt}, {u"-", std::nullopt}, {u".", std::nullopt},
-      {u"x12", std::nullopt}, {u"１２", std::nullopt},  // full-width digits are not a number
+      {u"221", 221},           {u"2.6", 2.6},        {u"10.5", 10.5},
+      {u"12px", 12},           {u"-300", -300},      {u"+7", 7},
+      {u"  42", 42},           {u".5", 0.5},         {u"7.", 7},
+      {u"3.2.1", 3.2},         {u"", std::nullopt},  {u"abc", std::nullopt},
+      {u"-", std::nullopt},    {u".", std::nullopt}, {u"x12", std::nullopt},
+      {u"１２", std::nullopt},  // full-width digits are not a number
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LeadingNumber(c.text), c.number) << std::string(c.text.begin(), c.text.end());
@@ -47,9 +51,17 @@ TEST(SettingsValues, WholeNumberIsTheWholeText) {
     std::u16string_view text;
     std::optional<double> number;
   } cases[] = {
-      {u"10.5", 10.5}, {u" -3 ", -3}, {u"7.", 7}, {u"+0", 0},
-      {u"12abc", std::nullopt}, {u"255x", std::nullopt}, {u"1 2", std::nullopt}, {u"3.2.1", std::nullopt},
-      {u"", std::nullopt}, {u" ", std::nullopt}, {u"x", std::nullopt},
+      {u"10.5", 10.5},
+      {u" -3 ", -3},
+      {u"7.", 7},
+      {u"+0", 0},
+      {u"12abc", std::nullopt},
+      {u"255x", std::nullopt},
+      {u"1 2", std::nullopt},
+      {u"3.2.1", std::nullopt},
+      {u"", std::nullopt},
+      {u" ", std::nullopt},
+      {u"x", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WholeNumber(c.text), c.number) << std::string(c.text.begin(), c.text.end());

@@ -12,7 +12,11 @@ TEST(UserTextFile, TextTheCodePageHoldsIsWrittenInIt) {
   GbkCodec gbk;
   const EncodedText encoded = EncodeUserText(u"中文ABC，123\r\n", gbk);
   EXPECT_FALSE(encoded.utf8);
-  EXPECT_EQ(encoded.bytes, "\xD6\xD0\xCE\xC4" "ABC" "\xA3\xAC" "123\r\n");
+  EXPECT_EQ(encoded.bytes,
+            "\xD6\xD0\xCE\xC4"
+            "ABC"
+            "\xA3\xAC"
+            "123\r\n");
   EXPECT_EQ(EncodeUserText(u"", gbk).bytes, "");
 }
 
@@ -21,7 +25,9 @@ TEST(UserTextFile, TextWithCharactersTheCodePageLacksIsWrittenAsUtf8WithBom) {
   const std::u16string text = u"便签 😀 done\r\n";
   const EncodedText encoded = EncodeUserText(text, gbk);
   EXPECT_TRUE(encoded.utf8);
-  EXPECT_EQ(encoded.bytes, "\xEF\xBB\xBF" "\xE4\xBE\xBF\xE7\xAD\xBE \xF0\x9F\x98\x80 done\r\n");
+  EXPECT_EQ(encoded.bytes,
+            "\xEF\xBB\xBF"
+            "\xE4\xBE\xBF\xE7\xAD\xBE \xF0\x9F\x98\x80 done\r\n");
   EXPECT_EQ(DecodeUserText(encoded.bytes, gbk), text);
   EXPECT_EQ(DecodeUserText(EncodeUserText(u"中文", gbk).bytes, gbk), u"中文");
 }

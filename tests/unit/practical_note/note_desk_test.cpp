@@ -27,11 +27,11 @@ TEST_F(Desk, EdgeKeepingHoldsTheLeftTopAndRightEdgesOnly) {
     TwipPoint dropped;
     TwipPoint kept;
   } cases[] = {
-      {{-1900, 3000}, {0, 3000}},               // half past the left edge
-      {{5000, -700}, {5000, 0}},                // above the top
-      {{14000, 3000}, {15360 - 3800, 3000}},    // past the right edge
+      {{-1900, 3000}, {0, 3000}},             // half past the left edge
+      {{5000, -700}, {5000, 0}},              // above the top
+      {{14000, 3000}, {15360 - 3800, 3000}},  // past the right edge
       {{-500, -500}, {0, 0}},
-      {{5000, 11000}, {5000, 11000}},           // past the bottom: left alone
+      {{5000, 11000}, {5000, 11000}},  // past the bottom: left alone
       {{3000, 1500}, {3000, 1500}},
   };
   for (const auto& c : cases) {

@@ -17,8 +17,8 @@ inline constexpr char16_t kProgramPath[] = u"C:\\Program Files\\Norvella\\Norvel
 // The system around a note: store, screen and the desktop services, all doubles.
 struct NoteSystem {
   NoteServices Services() {
-    return NoteServices{store, screen, clipboard, keys, starter, save_dialog, files, gbk,
-                        kProgramFolder, kProgramPath};
+    return NoteServices{store,       screen, clipboard, keys,           starter,
+                        save_dialog, files,  gbk,       kProgramFolder, kProgramPath};
   }
   norvella::testing::MemorySettingsStore store;
   norvella::testing::FakeScreen screen;

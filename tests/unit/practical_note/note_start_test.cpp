@@ -1,8 +1,8 @@
-// The practical note's start sequence: what it reads from the store and in which order it applies it.
+// The practical note's start sequence: what it reads from the store and in which order it applies
+// it.
 #include <gtest/gtest.h>
 
 #include "common/settings_values.h"
-
 #include "tests/unit/practical_note/note_fixture.h"
 
 namespace norvella::practical_note::testing {
@@ -40,11 +40,12 @@ TEST_F(NoteStart, FirstRunWithAnEmptyStore) {
 
 TEST_F(NoteStart, StepsRunInTheirOrder) {
   note.Start();
-  const char* order[] = {"SetBackColour", "SetOpacity", "SetBounds", "SetTextFont",
-                         "SetSelectionColour", "SetTextBackColour", "SetTopmost",
-                         "CreateEditMenu", "ShowNote"};
+  const char* order[] = {"SetBackColour", "SetOpacity",         "SetBounds",
+                         "SetTextFont",   "SetSelectionColour", "SetTextBackColour",
+                         "SetTopmost",    "CreateEditMenu",     "ShowNote"};
   for (size_t i = 1; i < std::size(order); ++i)
-    EXPECT_LT(view.IndexOf(order[i - 1]), view.IndexOf(order[i])) << order[i - 1] << " / " << order[i];
+    EXPECT_LT(view.IndexOf(order[i - 1]), view.IndexOf(order[i]))
+        << order[i - 1] << " / " << order[i];
   EXPECT_TRUE(view.edit_commands_when_shown);
   // The position is set at the design size; the stored size comes afterwards.
   EXPECT_EQ(view.log[static_cast<size_t>(view.IndexOf("SetBounds"))],
@@ -111,7 +112,7 @@ TEST_F(NoteStart, StoredOpacityIsKeptVisible) {
     std::u16string_view stored;
     int opacity;
   } cases[] = {
-      {u"17", 17},  {u"255", 255}, {u"0", 17},       {u"16", 17},     {u"256", 255},  {u"-40", 17},
+      {u"17", 17},  {u"255", 255},    {u"0", 17},      {u"16", 17},   {u"256", 255}, {u"-40", 17},
       {u"1e9", 17}, {u"100000", 255}, {u"128.5", 128}, {u"abc", 221}, {u"", 221},
   };
   for (const auto& c : cases) {
@@ -151,7 +152,8 @@ TEST_F(NoteStart, TogglesReadAsOneZero) {
   const struct {
     std::u16string_view stored;
     bool on;
-  } cases[] = {{u"1", true}, {u"1.0", true}, {u"0", false}, {u"2", false}, {u"", false}, {u"x", false}};
+  } cases[] = {{u"1", true},  {u"1.0", true}, {u"0", false},
+               {u"2", false}, {u"", false},   {u"x", false}};
   for (const auto& c : cases) {
     ResetStore();
     Store(u"Front", c.stored);

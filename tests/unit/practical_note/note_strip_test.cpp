@@ -33,7 +33,8 @@ class NoteStrip : public NoteFixture {
 };
 
 TEST(OpacityPercent, RoundsToTheNearestWholePercent) {
-  const std::pair<int, int> cases[] = {{221, 87}, {17, 7}, {255, 100}, {238, 93}, {128, 50}, {0, 0}};
+  const std::pair<int, int> cases[] = {{221, 87}, {17, 7},   {255, 100},
+                                       {238, 93}, {128, 50}, {0, 0}};
   for (auto [opacity, percent] : cases) EXPECT_EQ(OpacityPercent(opacity), percent) << opacity;
 }
 

@@ -11,7 +11,8 @@ struct Laid {
   TwipRect text_box = kDesignTextBox;
 };
 
-Laid LayOut(TwipSize window, int text_top = kTextTopStripShown, Toggles toggles = {true, true, true}) {
+Laid LayOut(TwipSize window, int text_top = kTextTopStripShown,
+            Toggles toggles = {true, true, true}) {
   Laid l;
   l.text_box.top = text_top;
   LayOutStrip(l.strip, l.text_box, window, toggles);
@@ -48,9 +49,9 @@ TEST(StripLayout, NarrowStripBelow3800ShowsWidCentred) {
     SCOPED_TRACE(w);
     EXPECT_TRUE(Shown(l, Button::FullWidth));
     EXPECT_EQ(Left(l, Button::FullWidth), (w - 240) / 2);
-    for (Button b : {Button::SaveToFile, Button::StartPersonalNote, Button::StartHub,
-                     Button::AllowResize, Button::AllowMove, Button::StayOnTop, Button::OpacityUp,
-                     Button::OpacityDown})
+    for (Button b :
+         {Button::SaveToFile, Button::StartPersonalNote, Button::StartHub, Button::AllowResize,
+          Button::AllowMove, Button::StayOnTop, Button::OpacityUp, Button::OpacityDown})
       EXPECT_FALSE(Shown(l, b));
     for (int i = 0; i < Strip::kMarkCount; ++i) EXPECT_FALSE(l.strip.mark(i).visible);
     EXPECT_TRUE(Shown(l, Button::NewNote));

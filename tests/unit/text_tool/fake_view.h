@@ -38,7 +38,7 @@ class FakeToolView final : public ToolView {
     }
   }
 
-  TextTool* tool = nullptr;  // told about size changes
+  TextTool* tool = nullptr;            // told about size changes
   TwipRect bounds{0, 0, 12150, 7500};  // hidden at the design size
   WindowState state = WindowState::Normal;
   std::optional<TwipSize> restored_size;  // set while maximised

@@ -89,24 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"Upper", Del(DeleteType::Upper), u"AbC", u"b", kByType},
         DeleteCase{"LowerKeepsFullWidth", Del(DeleteType::Lower), u"aＢｃ1z", u"Ｂｃ1", kByType},
         DeleteCase{"DigitsKeepFullWidth", Del(DeleteType::Digits), u"１2３", u"１３", kByType},
-        DeleteCase{"ChineseAndFullWidth", Del(DeleteType::Chinese), u"中文ABC，123", u"ABC123", kByType},
+        DeleteCase{"ChineseAndFullWidth", Del(DeleteType::Chinese), u"中文ABC，123", u"ABC123",
+                   kByType},
         // Units GBK cannot hold become "?" alone and stay; NUL becomes byte 0 and goes.
         DeleteCase{"ChineseKeepsWhatBecomesQuestionMark", Del(DeleteType::Chinese),
                    u"a\0b😀中\r\n"sv, u"ab😀\r\n", kByType},
         DeleteCase{"FromLeft", Del(DeleteType::None, DeleteDirection::FromLeft, u"2"),
                    u"abcd\r\na\r\nxy", u"cd\r\na\r\n", kByPosition},
-        DeleteCase{"FromRight", Del(DeleteType::None, DeleteDirection::FromRight, u"3"), u"hello", u"he",
-                   kByPosition},
+        DeleteCase{"FromRight", Del(DeleteType::None, DeleteDirection::FromRight, u"3"), u"hello",
+                   u"he", kByPosition},
         DeleteCase{"FromRightEveryLine", Del(DeleteType::None, DeleteDirection::FromRight, u"1"),
                    u"ab\r\n\r\ncd\r\n", u"a\r\n\r\nc\r\n", kByPosition},
         DeleteCase{"FromTopCountsLineBreaks", Del(DeleteType::None, DeleteDirection::FromTop, u"3"),
                    u"ab\r\ncd", u"\ncd", kByPosition},
-        DeleteCase{"FromBottom", Del(DeleteType::None, DeleteDirection::FromBottom, u"2"), u"ab\r\ncd",
-                   u"ab\r\n", kByPosition},
+        DeleteCase{"FromBottom", Del(DeleteType::None, DeleteDirection::FromBottom, u"2"),
+                   u"ab\r\ncd", u"ab\r\n", kByPosition},
         DeleteCase{"FromBottomWholeText", Del(DeleteType::None, DeleteDirection::FromBottom, u"5"),
                    u"hello", u"", kByPosition},
-        DeleteCase{"FromTopMore", Del(DeleteType::None, DeleteDirection::FromTop, u"99999"), u"hello",
-                   u"", kByPosition},
+        DeleteCase{"FromTopMore", Del(DeleteType::None, DeleteDirection::FromTop, u"99999"),
+                   u"hello", u"", kByPosition},
         DeleteCase{"ZeroKeepsTheText", Del(DeleteType::None, DeleteDirection::FromBottom, u"0"),
                    u"hello", u"hello", kByPosition},
         DeleteCase{"TextWithoutOverlap", Del(DeleteType::None, DeleteDirection::None, u"1", u"aa"),
@@ -118,13 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Delete, ChecksComeInTheirOrder) {
   GbkCodec gbk;
   const auto run = [&](DeleteRequest r) { return DeleteChars(r, u"a1", gbk); };
-  ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::FromLeft, u"", u"x")), text::kMsgConflict);
-  ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::None, u"1", u"x")), text::kMsgConflict);
-  ExpectRefused(run(Del(DeleteType::None, DeleteDirection::FromTop, u"", u"x")), text::kMsgConflict);
-  ExpectRefused(run(Del(DeleteType::None, DeleteDirection::FromTop, u"", u"")), text::kMsgIncomplete);
+  ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::FromLeft, u"", u"x")),
+                text::kMsgConflict);
+  ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::None, u"1", u"x")),
+                text::kMsgConflict);
+  ExpectRefused(run(Del(DeleteType::None, DeleteDirection::FromTop, u"", u"x")),
+                text::kMsgConflict);
+  ExpectRefused(run(Del(DeleteType::None, DeleteDirection::FromTop, u"", u"")),
+                text::kMsgIncomplete);
   // An emptied count box blocks every way, even those that do not use it.
   ExpectRefused(run(Del(DeleteType::None, DeleteDirection::None, u"", u"a")), text::kMsgIncomplete);
-  ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::None, u"", u"")), text::kMsgIncomplete);
+  ExpectRefused(run(Del(DeleteType::Digits, DeleteDirection::None, u"", u"")),
+                text::kMsgIncomplete);
 }
 
 TEST(Delete, NothingChosenDoesNothingAndShowsNothing) {
@@ -151,8 +157,10 @@ std::u16string ConvertCodeByCode(std::u16string text, char16_t first, char16_t l
   for (char16_t c = first; c <= last; ++c) {
     std::u16string out;
     for (char16_t u : text) {
-      if (u == c) out += replacement;
-      else out.push_back(u);
+      if (u == c)
+        out += replacement;
+      else
+        out.push_back(u);
     }
     text = out;
   }
@@ -170,7 +178,8 @@ class ConvertTest : public ::testing::TestWithParam<ConvertCase> {};
 
 TEST_P(ConvertTest, GivesTheText) {
   const ConvertCase& c = GetParam();
-  const auto lastact = c.request.type == ConvertType::None ? text::kLastConvertText : text::kLastConvertByType;
+  const auto lastact =
+      c.request.type == ConvertType::None ? text::kLastConvertText : text::kLastConvertByType;
   ExpectDone(ConvertChars(c.request, c.editor), c.editor, {c.expected, lastact});
 }
 
@@ -182,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"EarlierCodeStays", {ConvertType::Digits, u"", u"0"}, u"5", u"0"},
         ConvertCase{"Chain", {ConvertType::Digits, u"", u"98"}, u"0a", u"98988a"},
         ConvertCase{"UpperToB", {ConvertType::Upper, u"", u"B"}, u"AbZＡ", u"BbBＡ"},
-        ConvertCase{"LineBreakIgnoresText8", {ConvertType::Digits, u"", u"", true}, u"a1b",
-                    u"a\r\nb"},
+        ConvertCase{
+            "LineBreakIgnoresText8", {ConvertType::Digits, u"", u"", true}, u"a1b", u"a\r\nb"},
         ConvertCase{"TextOnceEach", {ConvertType::None, u"ab", u"ab-ab"}, u"abab", u"ab-abab-ab"},
-        ConvertCase{"TextToLineBreak", {ConvertType::None, u"，", u"x", true}, u"甲，乙",
-                    u"甲\r\n乙"}),
+        ConvertCase{
+            "TextToLineBreak", {ConvertType::None, u"，", u"x", true}, u"甲，乙", u"甲\r\n乙"}),
     RowName<ConvertCase>);
 
 TEST(Convert, OnePassGivesWhatThePassesCodeByCodeGive) {
@@ -230,7 +239,8 @@ class InsertTest : public ::testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertTest, AppendsTheCutTextOnANewLine) {
   const InsertCase& c = GetParam();
-  ExpectDone(InsertChars(c.request, c.editor), c.editor, {c.expected, text::kLastInsert, std::nullopt});
+  ExpectDone(InsertChars(c.request, c.editor), c.editor,
+             {c.expected, text::kLastInsert, std::nullopt});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"AfterLastFullBlock", {u"3", u"abcdef", u"-"}, u"", u"\r\nabc-def-"},
         InsertCase{"WholeInput", {u"3", u"abc", u"-"}, u"x", u"x\r\nabc-"},
         InsertCase{"EveryUnit", {u"1", u"abc", u"--"}, u"x", u"x\r\na--b--c--"},
-        InsertCase{"LineBreaks", {u"2", u"abcdef", u"ignored", true}, u"", u"\r\nab\r\ncd\r\nef\r\n"},
+        InsertCase{
+            "LineBreaks", {u"2", u"abcdef", u"ignored", true}, u"", u"\r\nab\r\ncd\r\nef\r\n"},
         InsertCase{"CrLfIsTwoUnits", {u"3", u"ab\r\ncd", u"-"}, u"", u"\r\nab\r-\ncd-"}),
     RowName<InsertCase>);
 
@@ -316,8 +327,8 @@ TEST(Arrange, EveryArrangementOccursWithTheSlotDrawsWeights) {
   constexpr int kDraws = 60000;
   for (int i = 0; i < kDraws; ++i) ++seen[RandomArrangement(u"abc", random)];
   ASSERT_EQ(seen.size(), 6u);
-  const std::map<std::u16string, double> expected = {{u"bac", 1 / 4.0}, {u"bca", 1 / 4.0},
-                                                     {u"abc", 1 / 6.0}, {u"cba", 1 / 6.0},
+  const std::map<std::u16string, double> expected = {{u"bac", 1 / 4.0},  {u"bca", 1 / 4.0},
+                                                     {u"abc", 1 / 6.0},  {u"cba", 1 / 6.0},
                                                      {u"acb", 1 / 12.0}, {u"cab", 1 / 12.0}};
   for (const auto& [arrangement, p] : expected)
     EXPECT_NEAR(seen[arrangement] / static_cast<double>(kDraws), p, 0.01) << Show(arrangement);
@@ -341,7 +352,8 @@ struct GenerateCase {
   std::u16string_view lastact;
 };
 
-GenerateRequest Single(GeneratePosition p, std::u16string_view item, std::u16string_view count, bool breaks) {
+GenerateRequest Single(GeneratePosition p, std::u16string_view item, std::u16string_view count,
+                       bool breaks) {
   GenerateRequest r;
   r.position = p;
   r.single = item;
@@ -400,25 +412,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GenerateCase{"ThreeCopiesTwoCarriageReturns", Single(kAfter, u"a", u"3", true), u"",
                      u"a\r\na\r\na\r\n\r\r", kRepeated},
-        GenerateCase{"HundredTakesTheShortPath", Single(kAfter, u"a", u"100", true), u"", kA100, kRepeated},
-        GenerateCase{"AboveHundredOneCarriageReturn", Single(kAfter, u"a", u"150", true), u"", kA150,
+        GenerateCase{"HundredTakesTheShortPath", Single(kAfter, u"a", u"100", true), u"", kA100,
                      kRepeated},
+        GenerateCase{"AboveHundredOneCarriageReturn", Single(kAfter, u"a", u"150", true), u"",
+                     kA150, kRepeated},
         GenerateCase{"CountZero", Single(kAfter, u"a", u"0", true), u"t", u"t\r\r", kRepeated},
         GenerateCase{"Before", Single(kBefore, u"a", u"2", false), u"x", u"aa\rx\r", kRepeated},
         GenerateCase{"BeforeAboveHundred", Single(kBefore, u"a", u"150", false), u"x", kBefore150,
                      kRepeated},
-        GenerateCase{"RepeatedText", Repeat(kAfter, u"ab\r\nc", u"2"), u"", u"ab\r\nc\r\nab\r\nc\r\n\r\r",
-                     kRepeated},
-        GenerateCase{"EachLineEndKeepsTheLineFeeds", Single(kLineEnd, u"X", u"1", false), u"ab\r\ncd",
-                     u"abX\r\n\ncdX\r\n\n", kPerLine},
+        GenerateCase{"RepeatedText", Repeat(kAfter, u"ab\r\nc", u"2"), u"",
+                     u"ab\r\nc\r\nab\r\nc\r\n\r\r", kRepeated},
+        GenerateCase{"EachLineEndKeepsTheLineFeeds", Single(kLineEnd, u"X", u"1", false),
+                     u"ab\r\ncd", u"abX\r\n\ncdX\r\n\n", kPerLine},
         GenerateCase{"EachLineStart", Single(kLineStart, u"X", u"1", false), u"ab\r\ncd",
                      u"\r\nX\nab\r\nX\ncd", kPerLine},
-        GenerateCase{"EachLineEndRepeatedText", Repeat(kLineEnd, u"yz", u"2"), u"ab", u"abyzyz\r\n\n",
-                     kPerLine},
+        GenerateCase{"EachLineEndRepeatedText", Repeat(kLineEnd, u"yz", u"2"), u"ab",
+                     u"abyzyz\r\n\n", kPerLine},
         GenerateCase{"Add", Rule(kAfter, GenerateRule::Add, u"5", u"2", u"3"), u"",
                      u"\r\n5\r\n8\r\n11", kRule},
-        GenerateCase{"AddWithoutBreaks", Rule(kAfter, GenerateRule::Add, u"5", u"2", u"3", false), u"",
-                     u"5811", kRule},
+        GenerateCase{"AddWithoutBreaks", Rule(kAfter, GenerateRule::Add, u"5", u"2", u"3", false),
+                     u"", u"5811", kRule},
         GenerateCase{"Subtract", Rule(kAfter, GenerateRule::Subtract, u"1", u"2", u"1"), u"",
                      u"\r\n1\r\n0\r\n-1", kRule},
         GenerateCase{"AddBefore", Rule(kBefore, GenerateRule::Add, u"1", u"3", u"1"), u"x",
@@ -454,9 +467,12 @@ TEST(Generate, RefusalsAndTheirOrder) {
   ExpectRefused(GenerateChars(per_line, u"t"), text::kMsgConflict);
 
   ExpectRefused(GenerateChars({}, u"t"), text::kMsgIncomplete);
-  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::None, u"1", u"1", u"1"), u"t"), text::kMsgIncomplete);
-  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"1", u"", u"1"), u"t"), text::kMsgIncomplete);
-  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"1", u"1", u""), u"t"), text::kMsgIncomplete);
+  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::None, u"1", u"1", u"1"), u"t"),
+                text::kMsgIncomplete);
+  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"1", u"", u"1"), u"t"),
+                text::kMsgIncomplete);
+  ExpectRefused(GenerateChars(Rule(kAfter, GenerateRule::Add, u"1", u"1", u""), u"t"),
+                text::kMsgIncomplete);
 }
 
 TEST(Generate, PerLineResultsTooLongAreRefused) {
@@ -520,10 +536,13 @@ TEST(Compress, EveryDigitStringComesBackExactly) {
   for (int round = 0; round < 5000; ++round) {
     const auto length = 1 + static_cast<size_t>(random.NextFraction() * 128);
     const double zeros = random.NextFraction();  // from a few zeros to mostly zeros
-    std::u16string digits(1, static_cast<char16_t>(u'1' + static_cast<int>(random.NextFraction() * 9)));
+    std::u16string digits(
+        1, static_cast<char16_t>(u'1' + static_cast<int>(random.NextFraction() * 9)));
     while (digits.size() < length)
-      digits.push_back(random.NextFraction() < zeros ? u'0'
-                                                     : static_cast<char16_t>(u'0' + static_cast<int>(random.NextFraction() * 10)));
+      digits.push_back(
+          random.NextFraction() < zeros
+              ? u'0'
+              : static_cast<char16_t>(u'0' + static_cast<int>(random.NextFraction() * 10)));
     const std::u16string compressed = CompressDigits(digits);
     EXPECT_LE(compressed.size(), digits.size());
     ASSERT_EQ(ExpandDigits(compressed, gbk), digits) << Show(digits);
@@ -541,8 +560,10 @@ TEST(Compress, TheOperationAppendsAndRefuses) {
   ExpectRefused(CompressOrExpand({u"12\r\n", u""}, u"x", gbk), text::kDigitsOnly);
   ExpectDone(CompressOrExpand({std::u16string(128, u'9'), u""}, u"", gbk), u"",
              {u"\r\n" + CompressDigits(std::u16string(128, u'9')), text::kLastCompress});
-  ExpectRefused(CompressOrExpand({std::u16string(129, u'9'), u""}, u"x", gbk), text::kDigitsTooLong);
-  ExpectRefused(CompressOrExpand({u"", std::u16string(129, u'a')}, u"x", gbk), text::kCompressedTooLong);
+  ExpectRefused(CompressOrExpand({std::u16string(129, u'9'), u""}, u"x", gbk),
+                text::kDigitsTooLong);
+  ExpectRefused(CompressOrExpand({u"", std::u16string(129, u'a')}, u"x", gbk),
+                text::kCompressedTooLong);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -551,7 +572,8 @@ TEST(Compress, TheOperationAppendsAndRefuses) {
 TEST(Special, JoinRemovesCarriageReturnsOnly) {
   SeededRandom random(1);
   norvella::testing::FakeGuidSource guids;
-  const Outcome o = SpecialOperation({true, SerialFormat::None, u"1"}, u"a\r\nb\r\n", random, guids);
+  const Outcome o =
+      SpecialOperation({true, SerialFormat::None, u"1"}, u"a\r\nb\r\n", random, guids);
   ExpectDone(o, u"a\r\nb\r\n", {u"a\nb\n", text::kLastJoin, std::nullopt});
 }
 
@@ -569,7 +591,8 @@ TEST(Special, FourGroupSerialsComeFromTheGuid) {
   norvella::testing::FakeGuidSource guids;
   const Outcome o = SpecialOperation({false, SerialFormat::FiveByFour, u"3"}, u"", random, guids);
   ASSERT_TRUE(o.text);
-  const std::regex shape("([0-9A-F]{4}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{4}\r\n){3}");
+  const std::regex shape(
+      "([0-9A-F]{4}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{4}\r\n){3}");
   EXPECT_TRUE(std::regex_match(Utf16ToUtf8(*o.text), shape)) << Show(*o.text);
   EXPECT_EQ(o.lastact, text::kLastSerials);
   EXPECT_FALSE(o.itip);
@@ -579,7 +602,8 @@ TEST(Special, FourGroupSerialsComeFromTheGuid) {
 TEST(Special, FiveGroupSerialsFollowTheTextDirectly) {
   SeededRandom random(1);
   norvella::testing::FakeGuidSource guids;
-  const Outcome o = SpecialOperation({false, SerialFormat::FiveByFive, u"2"}, u"abc", random, guids);
+  const Outcome o =
+      SpecialOperation({false, SerialFormat::FiveByFive, u"2"}, u"abc", random, guids);
   ASSERT_TRUE(o.text);
   const std::regex shape("abc([A-Z0-9]{5}(-[A-Z0-9]{5}){4}\r\n){2}");
   EXPECT_TRUE(std::regex_match(Utf16ToUtf8(*o.text), shape)) << Show(*o.text);
@@ -598,9 +622,12 @@ TEST(Special, AFailedGuidLeavesAnEmptyLine) {
 TEST(Special, Refusals) {
   SeededRandom random(1);
   norvella::testing::FakeGuidSource guids;
-  ExpectRefused(SpecialOperation({true, SerialFormat::FiveByFive, u"1"}, u"a", random, guids), text::kMsgConflict);
-  ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFive, u"0"}, u"a", random, guids), text::kMsgIncomplete);
-  ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFour, u""}, u"a", random, guids), text::kMsgIncomplete);
+  ExpectRefused(SpecialOperation({true, SerialFormat::FiveByFive, u"1"}, u"a", random, guids),
+                text::kMsgConflict);
+  ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFive, u"0"}, u"a", random, guids),
+                text::kMsgIncomplete);
+  ExpectRefused(SpecialOperation({false, SerialFormat::FiveByFour, u""}, u"a", random, guids),
+                text::kMsgIncomplete);
   // Nothing chosen at all: nothing happens.
   const Outcome o = SpecialOperation({false, SerialFormat::None, u"1"}, u"a", random, guids);
   EXPECT_FALSE(o.text || o.snapshot || o.itip || o.lastact);
@@ -661,39 +688,62 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PastedTest,
     ::testing::Values(
         PastedCase{"DeleteCountWithLetters", [] { return FromTop(u"2a"); }, u"llo", text::kDone},
-        PastedCase{"DeleteCountOfLettersIsZero", [] { return FromTop(u"x"); }, u"hello", text::kDone},
-        PastedCase{"DeleteCountTakesTheWholePart", [] { return FromTop(u"2.9"); }, u"llo", text::kDone},
-        PastedCase{"InsertCountWithLetters", [] { return InsertChars({u"2a", u"abcd", u"-"}, u"x"); },
+        PastedCase{"DeleteCountOfLettersIsZero", [] { return FromTop(u"x"); }, u"hello",
+                   text::kDone},
+        PastedCase{"DeleteCountTakesTheWholePart", [] { return FromTop(u"2.9"); }, u"llo",
+                   text::kDone},
+        PastedCase{"InsertCountWithLetters",
+                   [] {
+                     return InsertChars({u"2a", u"abcd", u"-"}, u"x");
+                   },
                    u"x\r\nab-cd-", std::nullopt},
         PastedCase{"InsertCountOfLettersIsIncomplete",
-                   [] { return InsertChars({u"x", u"abcd", u"-"}, u"x"); }, std::nullopt, text::kMsgIncomplete},
+                   [] {
+                     return InsertChars({u"x", u"abcd", u"-"}, u"x");
+                   },
+                   std::nullopt, text::kMsgIncomplete},
         PastedCase{"InsertCountStillCheckedAgainstTheText",
-                   [] { return InsertChars({u"5a", u"abcd", u"-"}, u"x"); }, std::nullopt, text::kMsgBadParam},
-        PastedCase{"ArrangeCountWithLetters", [] { return Arrange(u"2x"); }, u"x\r\naaa\r\naaa\r", text::kDone},
-        PastedCase{"ArrangeCountOfLettersIsZero", [] { return Arrange(u"x"); }, u"x\r", std::nullopt},
+                   [] {
+                     return InsertChars({u"5a", u"abcd", u"-"}, u"x");
+                   },
+                   std::nullopt, text::kMsgBadParam},
+        PastedCase{"ArrangeCountWithLetters", [] { return Arrange(u"2x"); }, u"x\r\naaa\r\naaa\r",
+                   text::kDone},
+        PastedCase{"ArrangeCountOfLettersIsZero", [] { return Arrange(u"x"); }, u"x\r",
+                   std::nullopt},
         PastedCase{"RepeatCountWithLetters",
                    [] { return GenerateChars(Single(kAfter, u"a", u"2x", true), u"t"); },
                    u"ta\r\na\r\n\r\r", text::kDone},
         PastedCase{"RepeatCountOfLettersIsZero",
-                   [] { return GenerateChars(Single(kAfter, u"a", u"x", true), u"t"); }, u"t\r\r", text::kDone},
-        PastedCase{"PerLineCountOfLettersIsZero",
-                   [] { return GenerateChars(Single(kLineEnd, u"X", u"x", false), u"ab"); }, u"ab\r\n\n",
+                   [] { return GenerateChars(Single(kAfter, u"a", u"x", true), u"t"); }, u"t\r\r",
                    text::kDone},
-        PastedCase{"FirstValueWithLetters",
-                   [] { return GenerateChars(Rule(kAfter, GenerateRule::Add, u"7x", u"1", u"1"), u""); },
-                   u"\r\n7\r\n8", text::kDone},
+        PastedCase{"PerLineCountOfLettersIsZero",
+                   [] { return GenerateChars(Single(kLineEnd, u"X", u"x", false), u"ab"); },
+                   u"ab\r\n\n", text::kDone},
+        PastedCase{
+            "FirstValueWithLetters",
+            [] { return GenerateChars(Rule(kAfter, GenerateRule::Add, u"7x", u"1", u"1"), u""); },
+            u"\r\n7\r\n8", text::kDone},
         PastedCase{"FirstValueOfLettersIsZero",
-                   [] { return GenerateChars(Rule(kAfter, GenerateRule::Subtract, u"ab", u"1", u"2"), u""); },
+                   [] {
+                     return GenerateChars(Rule(kAfter, GenerateRule::Subtract, u"ab", u"1", u"2"),
+                                          u"");
+                   },
                    u"\r\n0\r\n-2", text::kDone},
-        PastedCase{"FirstValueWithAFraction",
-                   [] { return GenerateChars(Rule(kAfter, GenerateRule::Add, u"2.5", u"1", u"1"), u""); },
-                   u"\r\n2.5\r\n3.5", text::kDone},
+        PastedCase{
+            "FirstValueWithAFraction",
+            [] { return GenerateChars(Rule(kAfter, GenerateRule::Add, u"2.5", u"1", u"1"), u""); },
+            u"\r\n2.5\r\n3.5", text::kDone},
         PastedCase{"RuleCountAndStepWithLetters",
-                   [] { return GenerateChars(Rule(kBefore, GenerateRule::Grow, u"ab", u"2 ", u"1z"), u"x"); },
+                   [] {
+                     return GenerateChars(Rule(kBefore, GenerateRule::Grow, u"ab", u"2 ", u"1z"),
+                                          u"x");
+                   },
                    u"ab\r\nabab\r\nx", text::kDone},
         PastedCase{"SerialCountOfLettersIsIncomplete", [] { return Serials(u"x"); }, std::nullopt,
                    text::kMsgIncomplete},
-        PastedCase{"SerialCountWithAPoint", [] { return Serials(u".5"); }, std::nullopt, text::kMsgIncomplete}),
+        PastedCase{"SerialCountWithAPoint", [] { return Serials(u".5"); }, std::nullopt,
+                   text::kMsgIncomplete}),
     RowName<PastedCase>);
 
 TEST(Pasted, SerialCountWithLettersCountsItsDigits) {

@@ -10,9 +10,12 @@ namespace norvella::text_tool::testing {
 inline std::string Show(std::u16string_view text) {
   std::string out;
   for (char c : Utf16ToUtf8(text)) {
-    if (c == '\r') out += "<CR>";
-    else if (c == '\n') out += "<LF>";
-    else out += c;
+    if (c == '\r')
+      out += "<CR>";
+    else if (c == '\n')
+      out += "<LF>";
+    else
+      out += c;
   }
   return out;
 }

@@ -274,7 +274,8 @@ TEST_F(DispatchTest, SaveWritesTheTextWithALineBreakAndRemembersTheDrive) {
   const std::u16string lastact = view[Ctl::LastAction].text;
   tool.OnCommand(Command::Save);
   EXPECT_EQ(save_dialog.shown.back().initial_folder, u"C:\\");
-  EXPECT_EQ(save_dialog.shown.back().filters, (std::vector<FileFilter>{{u"文本文档(*.txt)", u"*.txt"}}));
+  EXPECT_EQ(save_dialog.shown.back().filters,
+            (std::vector<FileFilter>{{u"文本文档(*.txt)", u"*.txt"}}));
   EXPECT_EQ(files.files[u"D:\\notes\\a.txt"], gbk.Encode(u"第一行\r\nsecond\r\n"));
   EXPECT_TRUE(tool.havesave());
   EXPECT_EQ(view[Ctl::MessageField].text, text::kSaved);
@@ -345,9 +346,9 @@ TEST_F(DispatchTest, LinksAboutAndSelectAll) {
   tool.OnCommand(Command::Help);
   tool.OnCommand(Command::Kelmora);
   const std::u16string site(web::kMakerSite);
-  EXPECT_EQ(shell.opened, (std::vector<std::u16string>{site + u"/team/", site + u"/team/",
-                                                       site + u"/soft/scrivlet-help.htm",
-                                                       site + u"/soft/scrivlet-help.htm", site + u"/"}));
+  EXPECT_EQ(shell.opened, (std::vector<std::u16string>{
+                              site + u"/team/", site + u"/team/", site + u"/soft/scrivlet-help.htm",
+                              site + u"/soft/scrivlet-help.htm", site + u"/"}));
   EXPECT_EQ(shell.last_folder, u"C:\\Tools");
   tool.OnCommand(Command::About);
   EXPECT_EQ(view.informations.back(), u"关于|　　 Scrivlet\r\r　 Version 1.6");

@@ -15,7 +15,8 @@
 namespace norvella::text_tool::testing {
 
 inline constexpr std::u16string_view kIniPath = u"C:\\Tools\\Scrivlet.ini";
-inline constexpr std::u16string_view kUserDataFolder = u"C:\\Users\\li\\AppData\\Roaming\\Kelmora\\Norvella";
+inline constexpr std::u16string_view kUserDataFolder =
+    u"C:\\Users\\li\\AppData\\Roaming\\Kelmora\\Norvella";
 inline constexpr std::u16string_view kUserIniPath =
     u"C:\\Users\\li\\AppData\\Roaming\\Kelmora\\Norvella\\Scrivlet.ini";
 
@@ -25,7 +26,9 @@ class ToolFixture : public ::testing::Test {
  protected:
   ToolFixture() { view.tool = &tool; }
 
-  void WriteIni(std::u16string_view text) { files.files[std::u16string(kIniPath)] = gbk.Encode(text); }
+  void WriteIni(std::u16string_view text) {
+    files.files[std::u16string(kIniPath)] = gbk.Encode(text);
+  }
   std::u16string Ini() { return DecodeUserText(files.files[std::u16string(kIniPath)], gbk); }
 
   // What the user does.
@@ -62,8 +65,8 @@ class ToolFixture : public ::testing::Test {
   norvella::testing::FakeSaveDialog save_dialog;
   FakeToolView view;
   Services services() {
-    return Services{files, gbk, random, guids, shell, clipboard, save_dialog, screen, u"C:\\Tools",
-                    std::u16string(kUserDataFolder)};
+    return Services{files,     gbk,         random, guids,        shell,
+                    clipboard, save_dialog, screen, u"C:\\Tools", std::u16string(kUserDataFolder)};
   }
   TextTool tool{view, services()};
 };

@@ -83,73 +83,109 @@ constexpr TwipSize kDesign{12150, 7500};
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniTest,
     ::testing::Values(
-        IniCase{"AllNine",
-                u"FontName = 微软雅黑\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 1\r\n"
-                u"FontUnderline = 1\r\nForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 13000\r\n"
-                u"FormHeight = 8000",
-                Font(u"微软雅黑", 12, true, true, true), 255, {13000, 8000}},
+        IniCase{
+            "AllNine",
+            u"FontName = 微软雅黑\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 1\r\n"
+            u"FontUnderline = 1\r\nForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 13000\r\n"
+            u"FormHeight = 8000",
+            Font(u"微软雅黑", 12, true, true, true),
+            255,
+            {13000, 8000}},
         IniCase{"FewerThanNineLines",
-                u"FontName = 黑体\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 1\r\nFontUnderline = 1\r\n"
+                u"FontName = 黑体\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = "
+                u"1\r\nFontUnderline = 1\r\n"
                 u"ForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 13000\r\n",
                 Font(u"宋体", 10.5), kDefaultColour, kDesign},
         IniCase{"LineWithoutEqualsLosesItsFirstCharacter",
-                u"Arial\r\n9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", Font(u"rial", 10.5), kDefaultColour, kDesign},
+                u"Arial\r\n9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", Font(u"rial", 10.5), kDefaultColour,
+                kDesign},
         IniCase{"KeysAreIgnored",
-                u"A = Tahoma\r\nB = 9\r\nC = 1\r\nD = 0\r\nE = 0\r\nF = 16711680\r\nG = Close\r\nH = 14000\r\n"
+                u"A = Tahoma\r\nB = 9\r\nC = 1\r\nD = 0\r\nE = 0\r\nF = 16711680\r\nG = Close\r\nH "
+                u"= 14000\r\n"
                 u"I = 9000\r\n",
-                Font(u"Tahoma", 9, true), 16711680, {14000, 9000}},
-        IniCase{"BadSizeStopsTheRest",
-                u"FontName = Tahoma\r\nFontSize = big\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
-                Font(u"Tahoma", 10.5), kDefaultColour, kDesign},
-        IniCase{"BadColourStopsTheRest",
-                u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor = red\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
-                Font(u"Tahoma", 11, true), kDefaultColour, kDesign},
+                Font(u"Tahoma", 9, true),
+                16711680,
+                {14000, 9000}},
+        IniCase{
+            "BadSizeStopsTheRest",
+            u"FontName = Tahoma\r\nFontSize = big\r\nFontBold = 1\r\nFontItalic = "
+            u"0\r\nFontUnderline = 0\r\n"
+            u"ForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+            Font(u"Tahoma", 10.5), kDefaultColour, kDesign},
+        IniCase{
+            "BadColourStopsTheRest",
+            u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 1\r\nFontItalic = "
+            u"0\r\nFontUnderline = 0\r\n"
+            u"ForeColor = red\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+            Font(u"Tahoma", 11, true), kDefaultColour, kDesign},
         IniCase{"ColourOutsideTheColoursStops",
-                u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor = 99999999\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+                u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 0\r\nFontItalic = "
+                u"0\r\nFontUnderline = 0\r\n"
+                u"ForeColor = 99999999\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = "
+                u"9000\r\n",
                 Font(u"Tahoma", 11), kDefaultColour, kDesign},
         IniCase{"ZeroSizeKeepsTheCurrentOne",
-                u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
+                u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = "
+                u"0\r\nFontUnderline = 0\r\n"
                 u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 0\r\nFormHeight = 0\r\n",
                 Font(u"宋体", 10.5), 0, kDesign},
         IniCase{"NumbersAreLeadingParts",
-                u"FontName = 宋体\r\nFontSize = 9.5\r\nFontBold = 2x\r\nFontItalic = x\r\nFontUnderline = 0\r\n"
-                u"ForeColor = 128.4\r\nAutoMaxSize = Close\r\nFormWidth = 15000 twips\r\nFormHeight = 9000.4\r\n",
-                Font(u"宋体", 9.5, true), 128, {15000, 9000}},
+                u"FontName = 宋体\r\nFontSize = 9.5\r\nFontBold = 2x\r\nFontItalic = "
+                u"x\r\nFontUnderline = 0\r\n"
+                u"ForeColor = 128.4\r\nAutoMaxSize = Close\r\nFormWidth = 15000 "
+                u"twips\r\nFormHeight = 9000.4\r\n",
+                Font(u"宋体", 9.5, true),
+                128,
+                {15000, 9000}},
         // A size or a colour is a number as a whole, or the reading stops at its line.
-        IniCase{"SizeWithLettersStopsTheRest",
-                u"FontName = Tahoma\r\nFontSize = 12abc\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
-                Font(u"Tahoma", 10.5), kDefaultColour, kDesign},
+        IniCase{
+            "SizeWithLettersStopsTheRest",
+            u"FontName = Tahoma\r\nFontSize = 12abc\r\nFontBold = 1\r\nFontItalic = "
+            u"0\r\nFontUnderline = 0\r\n"
+            u"ForeColor = 255\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+            Font(u"Tahoma", 10.5), kDefaultColour, kDesign},
         IniCase{"ColourWithLettersStopsTheRest",
-                u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor = 255x\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
+                u"FontName = Tahoma\r\nFontSize = 11\r\nFontBold = 1\r\nFontItalic = "
+                u"0\r\nFontUnderline = 0\r\n"
+                u"ForeColor = 255x\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = "
+                u"9000\r\n",
                 Font(u"Tahoma", 11, true), kDefaultColour, kDesign},
         IniCase{"BlanksAroundASizeOrColour",
-                u"FontName = Tahoma\r\nFontSize = 11 \r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor =  -2147483643\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n",
-                Font(u"Tahoma", 11), -2147483643, {14000, 9000}},
-        IniCase{"HeightOutsideSixteenBitsIsNotApplied",
-                u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-                u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 13000\r\nFormHeight = 40000\r\n",
-                Font(u"宋体", 10.5), 0, {13000, 7500}},
+                u"FontName = Tahoma\r\nFontSize = 11 \r\nFontBold = 0\r\nFontItalic = "
+                u"0\r\nFontUnderline = 0\r\n"
+                u"ForeColor =  -2147483643\r\nAutoMaxSize = Close\r\nFormWidth = "
+                u"14000\r\nFormHeight = 9000\r\n",
+                Font(u"Tahoma", 11),
+                -2147483643,
+                {14000, 9000}},
+        IniCase{
+            "HeightOutsideSixteenBitsIsNotApplied",
+            u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = "
+            u"0\r\nFontUnderline = 0\r\n"
+            u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 13000\r\nFormHeight = 40000\r\n",
+            Font(u"宋体", 10.5),
+            0,
+            {13000, 7500}},
         IniCase{"EmptyLinesAreSkipped",
-                u"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nFormHeight = 8000\r\n", Font(u"宋体", 10.5), kDefaultColour,
+                u"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nFormHeight = 8000\r\n",
+                Font(u"宋体", 10.5),
+                kDefaultColour,
                 {12150, 8000}}),
     [](const ::testing::TestParamInfo<IniCase>& row) { return std::string(row.param.name); });
 
 TEST_F(StartTest, AutoMaxOpenMaximisesAndKeepsTheStoredSizeForRestoring) {
-  WriteIni(u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-           u"ForeColor = 0\r\nAutoMaxSize = Open\r\nFormWidth = 11500\r\nFormHeight = 6360\r\n");
+  WriteIni(
+      u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = "
+      u"0\r\n"
+      u"ForeColor = 0\r\nAutoMaxSize = Open\r\nFormWidth = 11500\r\nFormHeight = 6360\r\n");
   tool.Start();
   EXPECT_EQ(view.state, WindowState::Maximised);
   EXPECT_TRUE(view.menu_checked[Command::AutoMax]);
   EXPECT_EQ(view.restored_size, (TwipSize{11500, 6360}));
   // Closing maximised writes the fixed values again.
   tool.OnCloseRequest();
-  EXPECT_NE(Ini().find(u"AutoMaxSize = Open\r\nFormWidth = 11500\r\nFormHeight = 6360\r\n"), std::u16string::npos);
+  EXPECT_NE(Ini().find(u"AutoMaxSize = Open\r\nFormWidth = 11500\r\nFormHeight = 6360\r\n"),
+            std::u16string::npos);
 }
 
 TEST_F(StartTest, ClosingWritesAllNineLinesThatTheNextStartReads) {
@@ -163,9 +199,11 @@ TEST_F(StartTest, ClosingWritesAllNineLinesThatTheNextStartReads) {
   tool.OnCommand(Command::Font);
   view.bounds = {100, 100, 14000, 9000};
   tool.OnCloseRequest();
-  EXPECT_EQ(Ini(),
-            u"FontName = 微软雅黑\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-            u"ForeColor = 8388608\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n");
+  EXPECT_EQ(
+      Ini(),
+      u"FontName = 微软雅黑\r\nFontSize = 12\r\nFontBold = 1\r\nFontItalic = 0\r\nFontUnderline = "
+      u"0\r\n"
+      u"ForeColor = 8388608\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n");
 
   FakeToolView next_view;
   TextTool next(next_view, services());
@@ -234,7 +272,8 @@ TEST_F(StartTest, AFolderThatCannotBeWrittenKeepsTheSettingsInTheUsersApplicatio
 }
 
 TEST_F(StartTest, AWritableFolderKeepsTheFileBesideTheProgram) {
-  files.files[std::u16string(kUserIniPath)] = gbk.Encode(kTwelvePointIni);  // from a time it was not
+  files.files[std::u16string(kUserIniPath)] =
+      gbk.Encode(kTwelvePointIni);  // from a time it was not
   tool.Start();
   EXPECT_EQ(view.font.points, 10.5);
   tool.OnCloseRequest();
@@ -266,8 +305,10 @@ TEST_F(StartTest, LayoutMemoryAndTheDesignLayout) {
 }
 
 TEST_F(StartTest, ItipKeepsItsDesignWidthAtTheStoredStartWidth) {
-  WriteIni(u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = 0\r\n"
-           u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 15000\r\nFormHeight = 9000\r\n");
+  WriteIni(
+      u"FontName = 宋体\r\nFontSize = 10.5\r\nFontBold = 0\r\nFontItalic = 0\r\nFontUnderline = "
+      u"0\r\n"
+      u"ForeColor = 0\r\nAutoMaxSize = Close\r\nFormWidth = 15000\r\nFormHeight = 9000\r\n");
   tool.Start();
   EXPECT_DOUBLE_EQ(tool.layout().width_ratios[2], 3975.0 / 15000);
   EXPECT_EQ(view[Ctl::MessageField].rect.width, 3975);

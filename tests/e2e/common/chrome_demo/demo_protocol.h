@@ -19,7 +19,7 @@ inline constexpr int kArrowButton = 3;   // offset press, standard arrow: `Arrow
 inline constexpr int kSwitchButton = 4;  // hands over to the second window: `Switch` / `Switch2`
 inline constexpr int kShapeButton = 5;   // shows the shaped window: `ShapeBtn` / `ShapeBtn2`
 // The second window's button after its pair: hands back to the main window.
-inline constexpr int kBackButton = 2;    // `Back` / `Back2`
+inline constexpr int kBackButton = 2;  // `Back` / `Back2`
 
 inline constexpr TwipRect kHandButtonPlace{7920, 1500, 1695, 720};
 inline constexpr TwipRect kArrowButtonPlace{7920, 2340, 1695, 720};
@@ -50,10 +50,10 @@ inline constexpr TwipRect kShapeGrey225{2100, 1800, 1200, 1050};
 inline constexpr TwipPoint kShapePaper{3000, 1500};
 
 // Questions to a skinned window of the demo (SendMessage; the answer is the result).
-inline constexpr UINT kAskActions = WM_APP + 1;  // wparam: button id; how often its action ran
-inline constexpr UINT kAskLook = WM_APP + 2;     // wparam: button id; the bits below
-inline constexpr UINT kAskPresses = WM_APP + 3;   // presses of any button the window received
-inline constexpr UINT kAskReleases = WM_APP + 4;  // releases of any button it received
+inline constexpr UINT kAskActions = WM_APP + 1;    // wparam: button id; how often its action ran
+inline constexpr UINT kAskLook = WM_APP + 2;       // wparam: button id; the bits below
+inline constexpr UINT kAskPresses = WM_APP + 3;    // presses of any button the window received
+inline constexpr UINT kAskReleases = WM_APP + 4;   // releases of any button it received
 inline constexpr UINT kAskHandShown = WM_APP + 5;  // 1 while the window's cursor is the hand
 inline constexpr LRESULT kNormalShows = 1;
 inline constexpr LRESULT kHotShows = 2;

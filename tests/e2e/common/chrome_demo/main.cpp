@@ -16,8 +16,8 @@
 #include "common/win/dpi.h"
 #include "common/win/handles.h"
 #include "common/win/message_loop.h"
-#include "common/win/view_helpers.h"
 #include "common/win/skinned_window.h"
+#include "common/win/view_helpers.h"
 #include "common/win/wide.h"
 #include "common/win/window_base.h"
 #include "tests/e2e/common/chrome_demo/demo_protocol.h"
@@ -129,8 +129,8 @@ class DemoWindow final : public SkinnedWindow {
     win::UniqueBrush border(::CreateSolidBrush(RGB(140, 155, 176)));
     ::FillRect(dc, &panel, white.get());
     ::FrameRect(dc, &panel, border.get());
-    win::UniqueFont font = win::CreatePointFont(
-        {.face = u"微软雅黑", .points = 13.5, .quality = CLEARTYPE_QUALITY});
+    win::UniqueFont font =
+        win::CreatePointFont({.face = u"微软雅黑", .points = 13.5, .quality = CLEARTYPE_QUALITY});
     win::SelectedObject selected(dc, font.get());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(29, 53, 87));
@@ -152,7 +152,8 @@ class BelowWindow final : public win::WindowBase {
     constexpr wchar_t kClass[] = L"ChromeDemo.Below";
     if (!RegisterOnce({kClass})) return false;
     const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    return WindowBase::Create(kClass, win::FromWide(kBelowCaption), WS_POPUP, WS_EX_NOACTIVATE, screen, nullptr);
+    return WindowBase::Create(kClass, win::FromWide(kBelowCaption), WS_POPUP, WS_EX_NOACTIVATE,
+                              screen, nullptr);
   }
 
  private:

@@ -2,7 +2,8 @@
 # render_assets_test <render-assets> <folder of the test SVGs> <scratch folder>
 #
 # The kinds of tools/render-assets that skinned windows rely on: compressed backgrounds whose
-# colour-key pixels stay exact at every scale, and two-colour cursors.
+# colour-key pixels stay exact at every scale, compressed pictures whose every pixel survives, and
+# two-colour cursors.
 set -euo pipefail
 tool=$1 src=$2 out=$3
 rm -rf "$out"
@@ -17,8 +18,8 @@ pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 # (60 by 32 pixels: whole pixels at every scale, so no edge row is only partly painted.)
 "$tool" "$out/keyed" "$out/keyed.rc" "$src/keyed.png.svg"
 for scale in 100 125 150 200; do
-  png="$out/keyed/keyed-$scale.png"
-  grep -q "^PNG_KEYED_$scale RCDATA \"$png\"$" "$out/keyed.rc" || fail "no resource for $scale %"
+  png="$out/keyed/keyed-$scale.tga"  # what the program carries
+  grep -q "^PIC_${scale}_KEYED RCDATA \"$png\"$" "$out/keyed.rc" || fail "no resource for $scale %"
   read -r w h colours < <(identify -format '%w %h %k\n' "$png")
   [[ $w == $((60 * scale / 100)) && $h == $((32 * scale / 100)) ]] ||
     fail "keyed at $scale % is $w by $h"
@@ -36,7 +37,7 @@ done
 # Another key colour, and a corner the picture leaves unpainted.
 "$tool" "$out/grey" "$out/grey.rc" "$src/grey.png.svg"
 for scale in 100 150; do
-  png="$out/grey/grey-$scale.png"
+  png="$out/grey/grey-$scale.tga"
   [[ $(identify -format '%k' "$png") == 2 ]] || fail "grey at $scale %: not two colours"
   [[ $(pixel "$png" 0 5) == E0E0E0 ]] || fail "grey at $scale %: the unpainted edge is not the key"
   [[ $(pixel "$png" $((13 * scale / 100)) $((5 * scale / 100))) == E0E0E0 ]] ||
@@ -49,6 +50,25 @@ if "$tool" "$out/stray" "$out/stray.rc" "$src/stray.png.svg" 2>"$out/stray.log";
   fail "a picture that paints the key colour outside #colour-key was accepted"
 fi
 grep -q "paints the key colour #0000FF outside #colour-key" "$out/stray.log" || fail "$(cat "$out/stray.log")"
+
+# A picture with alpha: run-length encoded, every pixel and its alpha as rendered, at every scale.
+"$tool" "$out/mark" "$out/mark.rc" "$src/mark.svg"
+for scale in 100 125 150 200; do
+  tga="$out/mark/mark-$scale.tga"
+  grep -q "^PIC_${scale}_MARK RCDATA \"$tga\"$" "$out/mark.rc" || fail "no picture for $scale %"
+  [[ $(od -An -tu1 -j2 -N1 "$tga" | tr -d ' ') == 10 ]] || fail "mark at $scale %: not run-length encoded"
+  [[ $(od -An -tu1 -j16 -N1 "$tga" | tr -d ' ') == 32 ]] || fail "mark at $scale %: no alpha"
+  # ImageMagick writes the top row first whatever it declares: the header must say so.
+  (($(od -An -tu1 -j17 -N1 "$tga") & 32)) || fail "mark at $scale %: rows declared from the bottom"
+  differ=$(compare -metric AE "$out/mark/mark-$scale.png" "$tga" null: 2>&1 || true)
+  [[ $differ == 0 ]] || fail "mark at $scale %: $differ pixels differ from the rendering"
+done
+
+# A name with an underscore: left out of the resource's name, where the linker and Wine would
+# disagree on its order.
+cp "$src/mark.svg" "$out/two_part.svg"
+"$tool" "$out/two" "$out/two.rc" "$out/two_part.svg"
+grep -q "^PIC_100_TWOPART RCDATA " "$out/two.rc" || fail "underscore kept: $(head -n 2 "$out/two.rc")"
 
 # A two-colour cursor: one 1-bit image of 32 by 64 rows (XOR above AND), the hot spot in its entry.
 "$tool" "$out/cur" "$out/cur.rc" "$src/box.cur.svg"
