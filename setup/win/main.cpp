@@ -3,13 +3,15 @@
 // folder so that nothing of the suite holds the folder open.
 #include <windows.h>
 #include <commctrl.h>
-#include <shlobj.h>
+#include <objbase.h>
 
 #include <array>
 #include <memory>
 
+#include "common/folder_chooser.h"
 #include "common/suite_layout.h"
 #include "common/utf.h"
+#include "common/win/folder_dialog.h"
 #include "common/win/message_loop.h"
 #include "common/win/view_helpers.h"
 #include "common/win/wide.h"
@@ -72,22 +74,6 @@ bool HandedToTemporaryCopy() {
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
   return true;
-}
-
-std::u16string BrowseForFolder(HWND owner, std::u16string_view caption) {
-  const std::wstring title = ToWide(caption);
-  BROWSEINFOW info{};
-  info.hwndOwner = owner;
-  info.lpszTitle = title.c_str();
-  const LPITEMIDLIST item = ::SHBrowseForFolderW(&info);
-  if (!item) return {};
-  wchar_t path[MAX_PATH] = {};
-  const BOOL found = ::SHGetPathFromIDListW(item, path);
-  ::CoTaskMemFree(item);
-  if (!found || path[0] == L'\0') return {};
-  std::u16string folder = FromWide(path);
-  if (folder.back() != u'\\') folder += u'\\';
-  return folder;
 }
 
 class SetupApp final : public SetupView {
@@ -189,7 +175,12 @@ class SetupApp final : public SetupView {
     return norvella::win::ShowMessageBox(Shown(), text, title, MB_YESNO | MB_ICONQUESTION) == IDYES;
   }
   std::u16string ChooseFolder(std::u16string_view caption) override {
-    return BrowseForFolder(Shown(), caption);
+    ChooseDir chooser(folder_dialog_);
+    chooser.caption = caption;
+    chooser.flags = 0;
+    chooser.owner = reinterpret_cast<std::uintptr_t>(Shown());
+    chooser.GetFolder();
+    return chooser.folder;
   }
   void End() override { ::PostQuitMessage(0); }
 
@@ -201,6 +192,7 @@ class SetupApp final : public SetupView {
     return Window(timer == SetupTimer::HideProgress ? Page::Finish : Page::Progress);
   }
 
+  norvella::win::Win32FolderDialog folder_dialog_;
   Win32SetupSystem system_;
   Win32SetupPlatform platform_;
   Setup setup_;

@@ -396,8 +396,8 @@ std::vector<std::wstring> OpenedAddresses::Opened() const {
   while (start < bytes.size()) {
     const std::size_t end = bytes.find('\n', start);
     const std::string line = bytes.substr(start, end - start);
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
-                                        nullptr, 0);
+    const int n =
+        ::MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), wide.data(), n);
     opened.push_back(wide);
