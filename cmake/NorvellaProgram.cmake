@@ -1,5 +1,5 @@
 # norvella_add_program(<name> DESCRIPTION <text> SOURCES ... [LIBRARIES ...] [RESOURCES ...]
-#                      [EXECUTION_LEVEL asInvoker|requireAdministrator] [VERSION x.y.z])
+#                      [EXECUTION_LEVEL asInvoker|requireAdministrator] [VERSION x.y.z[.w]])
 #
 # A Windows GUI program of the suite: wide entry point (wWinMain), statically linked C and C++
 # runtimes so that the dist folder runs on a bare Windows, a manifest (common controls 6,
@@ -33,7 +33,13 @@ function(norvella_add_program name)
   if(NOT P_VERSION)
     set(P_VERSION ${PROJECT_VERSION})
   endif()
+  # The resource's binary version has four parts; a three-part version gets a 0 as its fourth.
   string(REPLACE "." "," P_VERSION_COMMAS "${P_VERSION}")
+  string(REGEX MATCHALL "," _commas "${P_VERSION_COMMAS}")
+  list(LENGTH _commas _comma_count)
+  if(_comma_count LESS 3)
+    string(APPEND P_VERSION_COMMAS ",0")
+  endif()
 
   set(NAME ${name})
   set(DESCRIPTION "${P_DESCRIPTION}")

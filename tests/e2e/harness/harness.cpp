@@ -343,6 +343,70 @@ std::wstring ScratchFolder(std::string_view name) {
   return folder + L"\\";
 }
 
+namespace {
+constexpr wchar_t kHttpsCommand[] = L"Software\\Classes\\https\\shell\\open\\command";
+
+std::optional<std::wstring> ReadDefaultValue(HKEY root, const wchar_t* key) {
+  wchar_t data[1024] = {};
+  DWORD size = sizeof data;
+  if (::RegGetValueW(root, key, nullptr, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+    return std::nullopt;
+  return std::wstring(data);
+}
+
+void WriteDefaultValue(HKEY root, const wchar_t* key, const std::wstring& value) {
+  HKEY raw = nullptr;
+  if (::RegCreateKeyExW(root, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &raw, nullptr) !=
+      ERROR_SUCCESS)
+    return;
+  ::RegSetValueExW(raw, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  ::RegCloseKey(raw);
+}
+}  // namespace
+
+OpenedAddresses::OpenedAddresses()
+    : file_([] {
+        std::wstring recorder = WindowsPathOf(NORVELLA_E2E_ADDRESS_RECORDER_EXE);
+        recorder.resize(recorder.rfind(L'\\') + 1);
+        return recorder + L"opened_addresses.txt";
+      }()),
+      previous_(ReadDefaultValue(HKEY_LOCAL_MACHINE, kHttpsCommand)) {
+  ::DeleteFileW(file_.c_str());
+  WriteDefaultValue(HKEY_LOCAL_MACHINE, kHttpsCommand,
+                    L"\"" + WindowsPathOf(NORVELLA_E2E_ADDRESS_RECORDER_EXE) + L"\" \"%1\"");
+}
+
+OpenedAddresses::~OpenedAddresses() {
+  if (previous_) WriteDefaultValue(HKEY_LOCAL_MACHINE, kHttpsCommand, *previous_);
+}
+
+std::vector<std::wstring> OpenedAddresses::Opened() const {
+  std::vector<std::wstring> opened;
+  const win::UniqueFile in(::CreateFileW(file_.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!in) return opened;
+  std::string bytes(1 << 16, '\0');
+  DWORD read = 0;
+  if (!::ReadFile(in.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+    return opened;
+  bytes.resize(read);
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find('\n', start);
+    const std::string line = bytes.substr(start, end - start);
+    const int n =
+        ::MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), wide.data(), n);
+    opened.push_back(wide);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return opened;
+}
+
 win::RegistrySettingsStore& Store() {
   static win::RegistrySettingsStore store;
   return store;

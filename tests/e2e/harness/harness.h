@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "common/geometry.h"
 #include "common/suite_layout.h"
@@ -153,6 +154,22 @@ HWND FindWindowOfAnotherProcess(DWORD pid, std::wstring_view title);
 void KillProcessOf(HWND hwnd);
 // A folder of the Unix side for a test's files (made if missing), as a Windows path ending in \.
 std::wstring ScratchFolder(std::string_view name);
+
+// While it lives, web addresses opened through the shell go to a recorder instead of a browser,
+// and Opened() lists them in order (the handler of "https" under HKEY_LOCAL_MACHINE, restored
+// afterwards).
+class OpenedAddresses {
+ public:
+  OpenedAddresses();
+  ~OpenedAddresses();
+  OpenedAddresses(const OpenedAddresses&) = delete;
+  OpenedAddresses& operator=(const OpenedAddresses&) = delete;
+  std::vector<std::wstring> Opened() const;
+
+ private:
+  std::wstring file_;
+  std::optional<std::wstring> previous_;
+};
 
 // The suite's settings store, as the programs see it.
 win::RegistrySettingsStore& Store();
