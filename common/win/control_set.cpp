@@ -426,6 +426,15 @@ void ControlSet::Place(ControlIndex index, const TwipRect& rect) {
   if (GrowsToText(r)) WidenToText(slot.hwnd);
 }
 
+bool ControlSet::AnswerColours(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLOREDIT && message != WM_CTLCOLORBTN)
+    return false;
+  const HBRUSH brush = Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+  if (!brush) return false;
+  *result = reinterpret_cast<LRESULT>(brush);
+  return true;
+}
+
 HBRUSH ControlSet::Colours(HDC dc, HWND control) {
   const std::optional<ControlIndex> index = IndexOf(control);
   if (!index) return nullptr;

@@ -73,6 +73,9 @@ class ControlSet {
   // colours on `dc` and returns the brush of its background; nullptr for a control the default
   // handling colours (a text box or list without a colour of its own, a window not of the set).
   HBRUSH Colours(HDC dc, HWND control);
+  // The window's answer to those three messages for the set's controls: true, with the brush in
+  // `result`, when `message` is one of them and the set colours the control.
+  bool AnswerColours(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
   // Whether the pointer shows as the hand over the control.
   bool ShowsHand(HWND control) const;
   // Fills the table's shapes on the window's device context.

@@ -68,6 +68,7 @@ bool GlobalSettingsWindow::ConfirmClear() {
 }
 
 LRESULT GlobalSettingsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LRESULT result = 0; controls_.AnswerColours(message, wparam, lparam, &result)) return result;
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
@@ -84,13 +85,6 @@ LRESULT GlobalSettingsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM 
       }
       break;
     }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-      if (const HBRUSH brush =
-              controls_.Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
-        return reinterpret_cast<LRESULT>(brush);
-      break;
   }
   return SkinnedWindow::HandleMessage(message, wparam, lparam);
 }

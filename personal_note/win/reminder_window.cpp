@@ -163,6 +163,7 @@ void ReminderWindow::OnPointer(UINT message, LPARAM lparam) {
 
 LRESULT ReminderWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT result = 0; HandlePaintMessage(message, wparam, &result)) return result;
+  if (LRESULT result = 0; controls_.AnswerColours(message, wparam, lparam, &result)) return result;
   if (message == TrayIcon::TaskbarCreatedMessage() && tray_) {
     tray_->OnTaskbarCreated();
     return 0;
@@ -190,13 +191,6 @@ LRESULT ReminderWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam
       }
       break;
     }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-      if (const HBRUSH brush =
-              controls_.Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
-        return reinterpret_cast<LRESULT>(brush);
-      break;
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
       const int code = HIWORD(wparam);

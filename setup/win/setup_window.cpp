@@ -115,14 +115,8 @@ void SetupWindow::PaintPage(HDC dc) const {
 }
 
 LRESULT SetupWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LRESULT result = 0; controls_.AnswerColours(message, wparam, lparam, &result)) return result;
   switch (message) {
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-      if (const HBRUSH brush =
-              controls_.Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
-        return reinterpret_cast<LRESULT>(brush);
-      break;
     case WM_SETCURSOR:
       if (controls_.ShowsHand(reinterpret_cast<HWND>(wparam))) {
         // The suite's own hand, as over the pictures.

@@ -460,6 +460,7 @@ void ToolWindow::Paint(HDC dc) const {
 
 LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT result = 0; HandlePaintMessage(message, wparam, &result)) return result;
+  if (LRESULT result = 0; controls_.AnswerColours(message, wparam, lparam, &result)) return result;
   switch (message) {
     case WM_COMMAND:
       OnCommandMessage(wparam, lparam);
@@ -467,13 +468,6 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
       return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-      if (const HBRUSH brush =
-              controls_.Colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
-        return reinterpret_cast<LRESULT>(brush);
-      break;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item->hwndItem == Handle(Ctl::RunButton)) {

@@ -6,27 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_chrome_view.h"
+
 namespace norvella {
 namespace {
 
-class FakeChromeView final : public ChromeView {
- public:
-  void StartWindowDrag() override { ++drags; }
-  void Minimise() override { ++minimised; }
-  void PicturesChanged() override { ++changes; }
-  TwipPoint Position() const override { return position; }
-  void ShowAt(TwipPoint top_left) override {
-    position = top_left;
-    visible = true;
-  }
-  void Hide() override { visible = false; }
-
-  int drags = 0;
-  int minimised = 0;
-  int changes = 0;
-  TwipPoint position;
-  bool visible = false;
-};
+using FakeChromeView = testing::FakeChrome<>;
 
 // A page with an offset button, a tile, a dragging picture and an inert label; it records what
 // the chrome asks of it.

@@ -17,31 +17,13 @@
 #include "hub/hub_host.h"
 #include "hub/picture_files.h"
 #include "hub/settings_centre.h"
+#include "tests/support/fake_chrome_view.h"
 #include "tests/support/fake_run_values.h"
 #include "tests/support/memory_settings_store.h"
 
 namespace norvella::hub::testing {
 
-// A skinned window's part of a view: `Base` is the page's view interface.
-template <typename Base = ChromeView>
-class FakeChrome : public Base {
- public:
-  void StartWindowDrag() override { ++drags; }
-  void Minimise() override { ++minimised; }
-  void PicturesChanged() override { ++changes; }
-  TwipPoint Position() const override { return position; }
-  void ShowAt(TwipPoint top_left) override {
-    position = top_left;
-    visible = true;
-  }
-  void Hide() override { visible = false; }
-
-  int drags = 0;
-  int minimised = 0;
-  int changes = 0;
-  TwipPoint position;
-  bool visible = true;
-};
+using norvella::testing::FakeChrome;
 
 class FakeHost final : public HubHost {
  public:
