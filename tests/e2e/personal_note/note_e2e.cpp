@@ -203,14 +203,17 @@ class PersonalNoteTest : public ::testing::Test {
   POINT Middle(const TwipRect& r) const { return At(r.left + r.width / 2, r.top + r.height / 2); }
   void ClickAt(POINT p) { Click(p.x, p.y); }
   // Waits until the note stands still at the end of its rise.
+  // The rise moves the note every 20 ms: it has ended once the note has stood still for a
+  // quarter of a second (one quiet read could fall between two steps on a busy machine).
   void WaitForRise() {
     RECT last = ReadWindow(note_).rect;
+    int still_reads = 0;
     WaitUntil([&] {
-      std::this_thread::sleep_for(60ms);
+      std::this_thread::sleep_for(50ms);
       const RECT now = ReadWindow(note_).rect;
-      const bool still = ::EqualRect(&now, &last) != FALSE;
+      still_reads = ::EqualRect(&now, &last) ? still_reads + 1 : 0;
       last = now;
-      return still;
+      return still_reads >= 5;
     });
   }
 
