@@ -243,9 +243,19 @@ void TypeText(std::wstring_view text) {
   }
 }
 
+// Under Wine the switch reaches the X server and its focus event comes back later: a program
+// that takes the front in between can lose it again to that late event. The switch counts as done
+// once the window has held the front for a quarter of a second.
 bool Activate(HWND hwnd) {
   ::SetForegroundWindow(hwnd);
-  return WaitUntil([&] { return ::GetForegroundWindow() == hwnd; }, 2000ms);
+  int steady_reads = 0;
+  return WaitUntil(
+      [&] {
+        std::this_thread::sleep_for(25ms);
+        steady_reads = ::GetForegroundWindow() == hwnd ? steady_reads + 1 : 0;
+        return steady_reads >= 10;
+      },
+      3000ms);
 }
 
 namespace {

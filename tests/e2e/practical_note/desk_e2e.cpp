@@ -60,9 +60,8 @@ TEST_F(Desk, F7AppendsTheClipboardAndBringsTheNoteToTheFront) {
   SetClipboardText(L"买牛奶");
   KeyDown(VK_F7);
   KeyUp(VK_F7);
-  EXPECT_TRUE(WaitUntil([&] {
-    return WindowText(text_) == L"待办：\r\n买牛奶" && ::GetForegroundWindow() == note_;
-  }));
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(text_) == L"待办：\r\n买牛奶"; }));
+  EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == note_; }));
   // Nothing more arrives once the key is up.
   std::this_thread::sleep_for(400ms);
   EXPECT_EQ(WindowText(text_), L"待办：\r\n买牛奶");
