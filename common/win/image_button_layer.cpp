@@ -53,7 +53,8 @@ void ImageButtonLayer::SetAreaPicture(int area, std::u16string_view picture) {
   if (area < 0) return;
   if (area_pictures_.size() <= static_cast<size_t>(area))
     area_pictures_.resize(static_cast<size_t>(area) + 1);
-  area_pictures_[static_cast<size_t>(area)] = Picture::Load(picture);
+  area_pictures_[static_cast<size_t>(area)] =
+      LatePicture{std::u16string(picture), std::nullopt, false};
 }
 
 void ImageButtonLayer::Paint(HDC dc) const {
@@ -68,8 +69,8 @@ void ImageButtonLayer::Paint(HDC dc) const {
   }
   const int areas = std::min(buttons_.area_count(), static_cast<int>(area_pictures_.size()));
   for (int id = 0; id < areas; ++id) {
-    const std::optional<Picture>& picture = area_pictures_[static_cast<size_t>(id)];
-    if (buttons_.area(id).visible && picture)
+    if (!buttons_.area(id).visible) continue;
+    if (const Picture* picture = area_pictures_[static_cast<size_t>(id)].Get())
       picture->Draw(dc, ToPixelRect(buttons_.area(id).rect));
   }
 }

@@ -33,7 +33,8 @@ class ImageButtonLayer {
   // when it first shows: hot twins and hidden buttons may never show.
   void SetPictures(ImageButtonSet::Id id, std::u16string_view normal, std::u16string_view hot = {});
   // The picture of an area; an area without one is drawn by its window, or is part of the
-  // background.
+  // background. Decoded when it first shows, as the buttons' pictures are: a page's large
+  // pictures (a help text, a logo) may never show.
   void SetAreaPicture(int area, std::u16string_view picture);
 
   // Draws the pictures that show: the normal picture at its place, the hot one where its press
@@ -68,7 +69,7 @@ class ImageButtonLayer {
 
   const ImageButtonSet& buttons_;
   std::vector<Pictures> pictures_;
-  std::vector<std::optional<Picture>> area_pictures_;
+  std::vector<LatePicture> area_pictures_;
   HWND window_ = nullptr;
   HWND tool_tips_ = nullptr;   // owned by the window, destroyed with it; made when first wanted
   int tools_ = 0;              // tools added last time

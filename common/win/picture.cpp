@@ -59,23 +59,32 @@ UniqueBitmap CreatePixels(int width, int height, void** bits) {
 // encoded or not, with its rows from the top or the bottom. Premultiplied on the way in, as
 // AlphaBlend wants it; the pixels of a picture without alpha are opaque and keep their exact
 // colour (a window's key colour stays exactly that).
-UniqueBitmap DecodeTga(const Resource& res, int* width, int* height) {
-  constexpr DWORD kHeader = 18;
-  if (res.size < kHeader) return {};
+constexpr DWORD kTgaHeader = 18;
+
+// The size of a TGA file of the kind written by the asset build; false for any other file.
+bool ReadTgaHeader(const Resource& res, int* width, int* height) {
+  if (!res.data || res.size < kTgaHeader) return false;
   const std::uint8_t* h = res.data;
   const int type = h[2];
   const int depth = h[16];
-  if (h[1] != 0 || (type != 2 && type != 10) || (depth != 24 && depth != 32)) return {};
+  if (h[1] != 0 || (type != 2 && type != 10) || (depth != 24 && depth != 32)) return false;
   *width = ReadLe16(h + 12);
   *height = ReadLe16(h + 14);
-  if (*width == 0 || *height == 0) return {};
+  return *width != 0 && *height != 0;
+}
+
+UniqueBitmap DecodeTga(const Resource& res, int* width, int* height) {
+  if (!ReadTgaHeader(res, width, height)) return {};
+  const std::uint8_t* h = res.data;
+  const int type = h[2];
+  const int depth = h[16];
   const bool top_first = (h[17] & 0x20) != 0;
   const int bytes = depth / 8;
   void* bits = nullptr;
   UniqueBitmap bitmap = CreatePixels(*width, *height, &bits);
   if (!bitmap || !bits) return {};
   const size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
-  const std::uint8_t* in = res.data + kHeader + h[0];
+  const std::uint8_t* in = res.data + kTgaHeader + h[0];
   const std::uint8_t* const end = res.data + res.size;
   auto* out = static_cast<std::uint8_t*>(bits);
   // Pixel i of the file, in file order: its place in the top-down bitmap.
@@ -189,7 +198,11 @@ const GdiplusApi* GdiplusApi::Get() {
   return api ? &*api : nullptr;
 }
 
-std::optional<Picture> Picture::Load(std::u16string_view picture_name) {
+std::optional<Picture> Picture::Load(std::u16string_view name) { return Load(name, false); }
+
+std::optional<Picture> Picture::LoadPacked(std::u16string_view name) { return Load(name, true); }
+
+std::optional<Picture> Picture::Load(std::u16string_view picture_name, bool packed) {
   const std::wstring name = ToWide(picture_name);
   const int wanted = ScreenDpi() * 100 / 96;
   int scale = kScales[std::size(kScales) - 1];
@@ -202,6 +215,12 @@ std::optional<Picture> Picture::Load(std::u16string_view picture_name) {
   for (int candidate : {scale, 100}) {
     int width = 0, height = 0;
     if (const Resource tga = FindPictureResource(L"PIC_", name, candidate); tga.data) {
+      if (packed && ReadTgaHeader(tga, &width, &height)) {
+        Picture picture(UniqueBitmap(), width, height);
+        picture.packed_ = tga.data;
+        picture.packed_size_ = tga.size;
+        return picture;
+      }
       UniqueBitmap bitmap = DecodeTga(tga, &width, &height);
       if (bitmap) return Picture(std::move(bitmap), width, height);
     }
@@ -234,10 +253,19 @@ std::optional<Picture> Picture::LoadFile(std::u16string_view path) {
   return Picture(std::move(bitmap), width, height);
 }
 
+HBITMAP Picture::Pixels(UniqueBitmap& scratch) const {
+  if (bitmap_ || !packed_) return bitmap_.get();
+  int width = 0, height = 0;
+  scratch = DecodeTga({packed_, static_cast<DWORD>(packed_size_)}, &width, &height);
+  return scratch.get();
+}
+
 void Picture::Draw(HDC dc, const RECT& dest) const {
-  UniqueMemoryDc source(::CreateCompatibleDC(dc));
+  UniqueBitmap scratch;
+  const HBITMAP pixels = Pixels(scratch);
+  UniqueMemoryDc source(pixels ? ::CreateCompatibleDC(dc) : nullptr);
   if (!source) return;
-  SelectedObject selected(source.get(), bitmap_.get());
+  SelectedObject selected(source.get(), pixels);
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   const int w = dest.right - dest.left;
   const int h = dest.bottom - dest.top;
@@ -247,9 +275,11 @@ void Picture::Draw(HDC dc, const RECT& dest) const {
 }
 
 void Picture::DrawExact(HDC dc, const RECT& dest) const {
-  UniqueMemoryDc source(::CreateCompatibleDC(dc));
+  UniqueBitmap scratch;
+  const HBITMAP pixels = Pixels(scratch);
+  UniqueMemoryDc source(pixels ? ::CreateCompatibleDC(dc) : nullptr);
   if (!source) return;
-  SelectedObject selected(source.get(), bitmap_.get());
+  SelectedObject selected(source.get(), pixels);
   const int w = dest.right - dest.left;
   const int h = dest.bottom - dest.top;
   if (w == width_ && h == height_) {

@@ -19,6 +19,11 @@ class Picture {
   // The picture rendered for the scale nearest above the screen's DPI; nothing when the program
   // carries no picture of that name.
   static std::optional<Picture> Load(std::u16string_view name);
+  // The same picture, kept as the program carries it (compressed, in the program's image) and
+  // decoded each time it is drawn: for a large picture drawn seldom, such as a window's
+  // background, whose pixels would otherwise stay in memory as long as the window lives. Only the
+  // run-length encoded pictures are kept so; any other is decoded now.
+  static std::optional<Picture> LoadPacked(std::u16string_view name);
   // A picture file (JPEG, GIF, BMP, PNG, ...), decoded by GDI+; nothing when it cannot be read
   // or is no picture.
   static std::optional<Picture> LoadFile(std::u16string_view path);
@@ -34,8 +39,13 @@ class Picture {
  private:
   Picture(UniqueBitmap bitmap, int width, int height)
       : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+  static std::optional<Picture> Load(std::u16string_view name, bool packed);
+  // The pixels to draw: the decoded bitmap, or the packed picture decoded into `scratch`.
+  HBITMAP Pixels(UniqueBitmap& scratch) const;
 
-  UniqueBitmap bitmap_;  // premultiplied 32-bit DIB section
+  UniqueBitmap bitmap_;                    // premultiplied 32-bit DIB section; none while packed
+  const unsigned char* packed_ = nullptr;  // the TGA resource, while packed
+  unsigned long packed_size_ = 0;
   int width_ = 0;
   int height_ = 0;
 };

@@ -17,7 +17,8 @@ bool SkinnedWindow::Create(SkinnedChrome& chrome, std::u16string_view caption,
                            std::u16string_view background) {
   chrome_ = &chrome;
   layer_.emplace(chrome.buttons());
-  background_ = Picture::Load(background);
+  // Drawn only when the window is painted: its pixels need not stay in memory meanwhile.
+  background_ = Picture::LoadPacked(background);
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));  // shared: not destroyed
   if (!RegisterOnce({kClassName, 0, nullptr, icon, icon})) return false;
