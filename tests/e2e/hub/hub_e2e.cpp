@@ -39,6 +39,8 @@ constexpr TwipPoint kCentreOk{7200 + 840, 4920 + 360};
 constexpr TwipPoint kGlobalOk{8280 + 840, 4080 + 360};
 constexpr TwipPoint kCleaner{8280 + 840, 3120 + 360};
 constexpr TwipPoint kPickPicture{4320 + 180, 3120 + 180};
+constexpr TwipPoint kBackColour{4080 + 180, 1080 + 180};
+constexpr TwipPoint kPickFont{4080 + 180, 1560 + 180};
 
 // The pixels of a screen rectangle, to compare two looks of a window.
 std::vector<COLORREF> Capture(const RECT& r) {
@@ -283,6 +285,57 @@ TEST_F(HubTest, SettingsCentreOkWritesBothSectionsAndTheNoteShowsThem) {
       },
       3000ms);
   Screenshot("hub_practical_note_with_style");
+}
+
+// The system's colour and font dialogs, driven as a user would: what they hand back is what OK
+// stores, the font's size in whole points as picked.
+TEST_F(HubTest, ColourAndFontDialogsSetTheSampleThatOkStores) {
+  const HWND centre = Open(kSettingsTile, kCentre);
+  ASSERT_NE(centre, nullptr);
+  ClickOn(centre, kPracticalPage);
+
+  // The background colour: red 10, green 120, blue 200 typed into the dialog's three boxes.
+  ClickOn(centre, kBackColour);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowOf(hub_.pid(), L"颜色")) != nullptr; }));
+  for (const auto& [id, value] : {std::pair{706, L"10"}, {707, L"120"}, {708, L"200"}}) {
+    const HWND box = FindDescendant(dialog, id, L"Edit");
+    ASSERT_NE(box, nullptr) << id;
+    ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, EN_UPDATE), reinterpret_cast<LPARAM>(box));
+  }
+  Screenshot("hub_colour_dialog");
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
+
+  // The font: another face and 14 points, chosen from the dialog's lists.
+  ClickOn(centre, kPickFont);
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowOf(hub_.pid(), L"字体")) != nullptr; }));
+  const auto choose = [&](int id, const wchar_t* item) {
+    const HWND list = FindDescendant(dialog, id, L"ComboBox");
+    if (!list) return std::wstring(L"<no list>");
+    LRESULT index = ::SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>(item));
+    if (index == CB_ERR) index = 0;
+    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+    return WindowText(list);
+  };
+  const std::wstring face = choose(0x470, L"新宋体");
+  EXPECT_EQ(choose(0x472, L"14"), L"14");
+  Screenshot("hub_font_dialog");
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
+
+  ClickOn(centre, kCentreOk);
+  ASSERT_TRUE(WaitUntil([] { return StoredB(u"UnderLine") == u"0"; }));
+  EXPECT_EQ(StoredB(u"BackColor"), u"13137930");  // 200 * 65536 + 120 * 256 + 10
+  EXPECT_EQ(StoredB(u"FontName"), win::FromWide(face));
+  EXPECT_EQ(StoredB(u"FontSize"), u"14");
+  EXPECT_EQ(StoredB(u"FontColor"), u"0");  // the dialog's colour: the sample's, unchanged
 }
 
 // A picture whose path holds a letter outside the narrow code page (Ő is not in GBK) is picked
