@@ -224,7 +224,8 @@ TEST_F(HubTest, DraggedLauncherAndItsPageComeBackFromASettingsWindow) {
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(ReadWindow(centre).rect.left, moved.left);
   EXPECT_EQ(ReadWindow(centre).rect.top, moved.top);
-  EXPECT_FALSE(::IsWindowVisible(launcher_));
+  // The settings window shows first, then the launcher hides.
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(launcher_); }));
   Drag(centre, {1100, 5600}, 40, 30);
   ClickOn(centre, kBack);
   ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(launcher_); }));
