@@ -640,7 +640,7 @@ TEST_F(ReminderTest, ArmedForTheNextMinuteComesBackWithinIt) {
   Screenshot("personal_note_reminder");
   SYSTEMTIME now{};
   ::GetLocalTime(&now);
-  if (now.wSecond > 55) {  // not across midnight or the hour's edge mid-test
+  if (now.wSecond > 45) {  // the keys are read before the minute comes, even on a busy machine
     std::this_thread::sleep_for(std::chrono::seconds(61 - now.wSecond));
     ::GetLocalTime(&now);
   }
@@ -733,7 +733,13 @@ TEST_F(ReminderTest, KeyboardMovesThroughTheListsEscCancelsEnterSets) {
 
   window = OpenReminder();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return focus() != nullptr; }));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return focus() == FindDescendant(window, ReminderControlId(ReminderCtl::Hour)); }));
+  // The lists open at the present minute, a reminder that would fire at once and be gone from
+  // the store: twelve hours on, it stays.
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  Choose(window, ReminderControlId(ReminderCtl::Hour), (now.wHour + 12) % 24);
   PressKey(VK_RETURN);
   const HWND box = WaitForMessage(W(text::kReminderCaption));
   ASSERT_NE(box, nullptr);
