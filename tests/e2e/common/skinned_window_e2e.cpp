@@ -81,10 +81,16 @@ class SkinnedWindowTest : public ::testing::Test {
 
   void MoveTo(POINT p) { MoveMouse(p.x, p.y); }
   // Moves onto a button and waits for its hot picture.
+  // The pointer comes as a hand brings it, by a short path: a move that arrives while a window
+  // is being shown or hidden above can reach the window that was there, so it comes again.
   void HoverOn(HWND window, int id, TwipPoint where) {
-    MoveTo(At(window, where));
-    ASSERT_TRUE(WaitUntil([&] { return Shows(window, id, kHotShows); }))
-        << "button " << id << ", look " << Ask(window, kAskLook, id);
+    const POINT p = At(window, where);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      MoveMouse(p.x - 2, p.y - 1);
+      MoveTo(p);
+      if (WaitUntil([&] { return Shows(window, id, kHotShows); }, 2000ms)) return;
+    }
+    FAIL() << "button " << id << ", look " << Ask(window, kAskLook, id);
   }
   void ClickButton(HWND window, int id, TwipPoint where) {
     HoverOn(window, id, where);
@@ -423,7 +429,9 @@ TEST_F(SkinnedWindowTest, HandOverShowsTheOtherWindowWhereThisOneWasDragged) {
 
   // The second window's close button hands back too; the program keeps running.
   ClickButton(main_, kSwitchButton, Centre(kSwitchButtonPlace));
-  ASSERT_TRUE(WaitUntil([&] { return ReadWindow(second_).visible; }));
+  // The main window hides after the second shows: until then it lies above, and the pointer
+  // would come onto its own close button.
+  ASSERT_TRUE(WaitUntil([&] { return ReadWindow(second_).visible && !ReadWindow(main_).visible; }));
   ClickButton(second_, kCloseId, Centre(kClosePlace));
   ASSERT_TRUE(WaitUntil([&] { return ReadWindow(main_).visible && !ReadWindow(second_).visible; }));
   EXPECT_EQ(TopLeft(main_).x, moved.x);
