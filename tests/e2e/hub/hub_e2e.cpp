@@ -125,8 +125,10 @@ class HubTest : public ::testing::Test {
     }
     return look;
   }
+  // A program started on a busy machine may take longer than the usual wait to show.
   bool StandInStarted() const {
-    return WaitUntil([&] { return FindWindowOfAnotherProcess(hub_.pid(), kStandIn) != nullptr; });
+    return WaitUntil([&] { return FindWindowOfAnotherProcess(hub_.pid(), kStandIn) != nullptr; },
+                     15s);
   }
   HWND Open(TwipPoint tile, const wchar_t* title) {
     ClickOn(launcher_, tile);
@@ -134,6 +136,8 @@ class HubTest : public ::testing::Test {
     EXPECT_NE(window, nullptr) << "no window " << win::FromWide(title).size();
     if (window) {
       EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(launcher_); }));
+      // Keys go to the front window: the tests type into this one.
+      EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window; }));
     }
     return window;
   }
@@ -173,6 +177,7 @@ TEST_F(HubTest, TilesStartProgramsFromTheHubsFolderAndAMissingOneDoesNothing) {
   EXPECT_TRUE(StandInStarted())
       << "the personal note's tile did not start NorvellaA.exe of the hub's folder";
   KillWindowsTitled(kStandIn);
+  ASSERT_TRUE(Activate(launcher_));  // the front went with the program that held it
 
   const std::vector<COLORREF> before = LauncherLook();
   ClickOn(launcher_, kTextToolTile);  // no Scrivlet.exe there
@@ -236,6 +241,7 @@ TEST_F(HubTest, DraggedLauncherAndItsPageComeBackFromASettingsWindow) {
   ClickOn(launcher_, LeftButton(kGlobalTop));
   const HWND global = WaitForWindow(hub_.pid(), kGlobal);
   ASSERT_NE(global, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == global; }));
   PressKey(VK_F4, {VK_MENU});
   ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(launcher_); }));
   const RECT back = ReadWindow(launcher_).rect;
