@@ -219,13 +219,23 @@ bool UninstallRun::RunStep(int n) {
     }
     case 2: {
       state_.step_text = std::u16string(texts::kDeleteProgramFolder) + places_.install;
+      // The uninstaller goes last, and only when everything else could go: the entry and the
+      // group's shortcut that are kept after a failure start it for the second run.
+      const std::u16string uninstaller = suite::PathIn(places_.install, suite::kUninstallerFile);
+      std::vector<const InstallLog::File*> order;
+      for (const InstallLog::File& file : log_.files)
+        if (!EqualsIgnoreAsciiCase(file.path, uninstaller)) order.push_back(&file);
+      for (const InstallLog::File& file : log_.files)
+        if (EqualsIgnoreAsciiCase(file.path, uninstaller)) order.push_back(&file);
       std::vector<InstallLog::File> left;
-      for (const InstallLog::File& file : log_.files) {
-        switch (DecideFile(file, system_.Stamp(file.path))) {
+      for (const InstallLog::File* file : order) {
+        switch (DecideFile(*file, system_.Stamp(file->path))) {
           case FileFate::Remove:
-            if (!system_.Delete(file.path)) {
-              result_.locked.push_back(file.path);
-              left.push_back(file);
+            if (!result_.locked.empty() && EqualsIgnoreAsciiCase(file->path, uninstaller)) {
+              left.push_back(*file);
+            } else if (!system_.Delete(file->path)) {
+              result_.locked.push_back(file->path);
+              left.push_back(*file);
             }
             break;
           case FileFate::Changed:  // the user's now: it stays, and so does its folder

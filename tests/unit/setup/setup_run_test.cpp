@@ -162,6 +162,8 @@ TEST_F(SetupRunTest, ALockedFileStopsTheUninstallAndASecondOneFinishesTheJob) {
   EXPECT_EQ(uninstall->state().step_text, u"NorvellaB.exe");
   EXPECT_FALSE(system.entry.empty());
   EXPECT_TRUE(system.links.count(kGroup + u"\\卸载Norvella.lnk"));
+  // The kept entry and the group's shortcut start the uninstaller: it stays for the second run.
+  EXPECT_TRUE(system.Exists(kInstall + u"\\Uninstall.exe"));
 
   system.locked.clear();
   ASSERT_EQ(Uninstall(), 0);
