@@ -15,8 +15,9 @@ namespace norvella::setup {
 inline constexpr std::size_t kMaxFolderLength = 240;
 
 struct ProtectedFolders {
-  std::u16string windows;             // the Windows folder and everything below it
-  std::vector<std::u16string> exact;  // Program Files folders, the profile, the desktop
+  std::u16string windows;  // the Windows folder and everything below it
+  // Program Files folders, the profile, the desktop, the installer's own folder
+  std::vector<std::u16string> exact;
 };
 
 // `typed` is the folder box's text; `resolved` the same path as Windows resolves it (full path,
