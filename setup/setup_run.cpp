@@ -11,6 +11,11 @@ namespace {
 
 std::u16string LogPath(std::u16string_view install) { return suite::PathIn(install, kLogFile); }
 
+std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
+  while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
+  return path;
+}
+
 std::u16string_view FileNameOf(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'\\');
   return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
@@ -175,11 +180,28 @@ UninstallRun::UninstallRun(SetupSystem& system, Places places, std::u16string_vi
   if (log) {
     log_ = std::move(*log);
   } else {
-    // No record of what was installed: the shortcuts of the layout go, the files stay.
+    // No record of what was installed: what the layout puts in place goes, the programs and the
+    // icon as they are now, the shortcuts, the pin and the group when it is left empty. The user
+    // skin stays, as the hub may have put the user's picture there, and so does the folder with
+    // it and any other file.
+    for (const suite::InstalledFile& file : suite::kInstalledFiles) {
+      if (file.target == suite::kUserSkinFile) continue;
+      const std::u16string path = suite::PathIn(places_.install, file.target);
+      if (const auto stamp = system_.Stamp(path)) log_.AddFile(path, *stamp);
+    }
+    log_.AddFolder(places_.install);
+    const std::u16string hub = suite::PathIn(places_.install, suite::kSuiteShortcut.target);
     log_.AddLink(suite::PathIn(places_.desktop, suite::kSuiteShortcut.file_name));
+    if (win_tag_ == kWinXp) {
+      log_.AddLink(suite::PathIn(WithoutTrailingSlash(places_.quick_launch),
+                                 suite::kSuiteShortcut.file_name));
+    } else {
+      log_.pinned = hub;
+    }
     const std::u16string group = suite::PathIn(places_.programs, suite::kStartMenuGroup);
     for (const suite::Shortcut& link : suite::kStartMenuShortcuts)
       log_.AddLink(suite::PathIn(group, link.file_name));
+    log_.AddFolder(group);
   }
   state_.headline = texts::kUninstalling;
   state_.step_text = texts::kPreparing;

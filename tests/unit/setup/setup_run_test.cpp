@@ -172,6 +172,21 @@ TEST_F(SetupRunTest, ALockedFileStopsTheUninstallAndASecondOneFinishesTheJob) {
   EXPECT_TRUE(system.links.empty());
 }
 
+TEST_F(SetupRunTest, WithoutItsLogTheUninstallRemovesTheSuitesProgramsAndKeepsTheRest) {
+  ASSERT_EQ(Install(), 0);
+  system.files.erase(kInstall + u"\\Install.log");
+  system.files[kInstall + u"\\我的笔记.txt"] = "mine";
+  ASSERT_EQ(Uninstall(), 0);
+  // UserSkin may hold the user's picture by now: with no record to tell, it stays.
+  EXPECT_EQ(system.Under(kInstall),
+            (std::vector<std::u16string>{kInstall + u"\\UserSkin", kInstall + u"\\我的笔记.txt"}));
+  EXPECT_EQ(uninstall->result().kept_folders, std::vector<std::u16string>{kInstall});
+  EXPECT_TRUE(system.links.empty());
+  EXPECT_TRUE(system.pinned.empty());
+  EXPECT_FALSE(system.Exists(kGroup));
+  EXPECT_TRUE(system.entry.empty());
+}
+
 TEST_F(SetupRunTest, AFolderWithOtherFilesIsAskedAboutButAnEarlierInstallIsNot) {
   system.folders.insert(u"D:\\Tools");
   EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Tools"));
