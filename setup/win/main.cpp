@@ -151,6 +151,8 @@ class SetupApp final : public SetupView {
   void SetInstallEnabled(bool enabled) override {
     SetupWindow& window = Window(Page::Wizard);
     window.page().buttons().SetEnabled(window.page().button(PageButton::Main), enabled);
+    // A picture does not grey itself: the disabled button has a grey picture of its own.
+    window.SetButtonPictures(PageButton::Main, enabled ? u"install" : u"installoff", u"install2");
     window.PicturesChanged();
   }
   void SetBrowseVisible(bool visible) override {

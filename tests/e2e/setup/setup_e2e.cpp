@@ -7,6 +7,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,30 @@ TEST_F(SetupE2e, ANewerVersionIsReportedAndTheMakersPageOpened) {
   EXPECT_TRUE(installer.program().WaitForExit());
   EXPECT_TRUE(WaitUntil([&] { return !addresses_.Opened().empty(); }));
   EXPECT_EQ(addresses_.Opened().back(), L"https://www.kelmora.cn/team/");
+}
+
+TEST_F(SetupE2e, TheInstallButtonLooksDisabledWhileTheLicenceIsNotAccepted) {
+  Installer installer(InstallerFolder("setup_source"));
+  const HWND wizard = installer.PageShown(Page::Wizard);
+  ASSERT_TRUE(wizard);
+  // A point of the button's face, clear of its arrow and its words.
+  const auto face = [&] {
+    RECT r{};
+    ::GetWindowRect(wizard, &r);
+    return ScreenPixel(r.left + Px(3650) + 12, r.top + Px(2600) + 32);
+  };
+  const auto grey = [](COLORREF c) {
+    return std::abs(GetRValue(c) - GetBValue(c)) < 24 && std::abs(GetGValue(c) - GetBValue(c)) < 24;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return !grey(face()); }, 3000ms));  // painted, in colour
+  Installer::ClickControl(Installer::Control(wizard, Page::Wizard, WizardControl::AcceptLabel));
+  EXPECT_TRUE(WaitUntil([&] { return grey(face()); }, 3000ms));
+  Screenshot("setup_wizard_not_accepted");
+  Installer::ClickAt(wizard, 3650 + 1485, 2600 + 480);
+  EXPECT_FALSE(installer.PageShown(Page::Progress, 1000ms));
+  Installer::ClickControl(Installer::Control(wizard, Page::Wizard, WizardControl::AcceptBox));
+  EXPECT_TRUE(WaitUntil([&] { return !grey(face()); }, 3000ms));
+  installer.program().Kill();
 }
 
 TEST_F(SetupE2e, ADriveRootIsRefusedWithNothingWritten) {
