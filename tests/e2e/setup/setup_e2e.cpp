@@ -407,6 +407,32 @@ TEST_F(SetupE2e, TheInstallButtonLooksDisabledWhileTheLicenceIsNotAccepted) {
   installer.program().Kill();
 }
 
+// The first page answers the keyboard as a dialog: Tab leaves the folder box for the next box,
+// which Space toggles.
+TEST_F(SetupE2e, TabMovesFromTheFolderBoxToTheOptions) {
+  Installer installer(InstallerFolder("setup_source"));
+  const HWND wizard = installer.PageShown(Page::Wizard);
+  ASSERT_TRUE(wizard);
+  const auto focus = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(wizard, nullptr), &info);
+    return info.hwndFocus;
+  };
+  Installer::ClickControl(Installer::Control(wizard, Page::Wizard, WizardControl::CustomLabel));
+  const HWND box = Installer::Control(wizard, Page::Wizard, WizardControl::FolderBox);
+  const HWND desktop = Installer::Control(wizard, Page::Wizard, WizardControl::DesktopBox);
+  ASSERT_TRUE(WaitUntil([&] { return Visible(box); }));
+  Installer::ClickControl(box);
+  ASSERT_TRUE(WaitUntil([&] { return focus() == box; }));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return focus() == desktop; }, 2000ms));
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(WaitUntil([&] { return ::SendMessageW(desktop, BM_GETCHECK, 0, 0) == BST_UNCHECKED; },
+                        2000ms));
+  installer.program().Kill();
+}
+
 TEST_F(SetupE2e, ADriveRootIsRefusedWithNothingWritten) {
   Installer installer(InstallerFolder("setup_source"));
   const HWND wizard = installer.PageShown(Page::Wizard);
