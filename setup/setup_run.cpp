@@ -16,6 +16,11 @@ std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
   return path;
 }
 
+bool EndsWith(std::u16string_view path, std::u16string_view tail) {
+  return path.size() >= tail.size() &&
+         EqualsIgnoreAsciiCase(path.substr(path.size() - tail.size()), tail);
+}
+
 std::u16string_view FileNameOf(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'\\');
   return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
@@ -178,7 +183,30 @@ UninstallRun::UninstallRun(SetupSystem& system, Places places, std::u16string_vi
                            std::optional<InstallLog> log)
     : system_(system), places_(std::move(places)), win_tag_(win_tag) {
   if (log) {
-    log_ = std::move(*log);
+    // The log lies in the installation folder, where the user may write, and the uninstaller
+    // runs as an administrator: it takes only what an install can have made. Files of the
+    // installation folder, shortcuts by the layout's names, and folders on the way to the
+    // installation folder or of the start-menu group (those go only when empty).
+    const auto layout_link = [](std::u16string_view path) {
+      const std::u16string_view name = FileNameOf(path);
+      if (EqualsIgnoreAsciiCase(name, suite::kSuiteShortcut.file_name)) return true;
+      for (const suite::Shortcut& link : suite::kStartMenuShortcuts)
+        if (EqualsIgnoreAsciiCase(name, link.file_name)) return true;
+      return false;
+    };
+    const auto group_folder = [](std::u16string_view path) {
+      return EqualsIgnoreAsciiCase(FileNameOf(path), suite::kStartMenuMakerFolder) ||
+             EndsWith(path, suite::PathIn(u"", suite::kStartMenuGroup));
+    };
+    for (const InstallLog::File& file : log->files)
+      if (IsInFolder(file.path, places_.install) &&
+          !EqualsIgnoreAsciiCase(file.path, places_.install))
+        log_.AddFile(file.path, file.stamp);
+    for (const std::u16string& link : log->links)
+      if (layout_link(link)) log_.AddLink(link);
+    for (const std::u16string& folder : log->folders)
+      if (IsInFolder(places_.install, folder) || group_folder(folder)) log_.AddFolder(folder);
+    if (IsInFolder(log->pinned, places_.install)) log_.pinned = log->pinned;
   } else {
     // No record of what was installed: what the layout puts in place goes, the programs and the
     // icon as they are now, the shortcuts, the pin and the group when it is left empty. The user

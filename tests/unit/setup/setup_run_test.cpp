@@ -187,6 +187,24 @@ TEST_F(SetupRunTest, WithoutItsLogTheUninstallRemovesTheSuitesProgramsAndKeepsTh
   EXPECT_TRUE(system.entry.empty());
 }
 
+TEST_F(SetupRunTest, ALogThatNamesPlacesOutsideTheSuitesRemovesNothingThere) {
+  ASSERT_EQ(Install(), 0);
+  // The log lies in a folder the user may write to; the uninstaller runs as an administrator.
+  system.folders.insert(u"C:\\Other");
+  system.files[u"C:\\Other\\report.doc"] = "the user's";
+  system.files[u"C:\\Desktop\\plan.txt"] = "the user's too";
+  InstallLog log = *Log();
+  log.AddFile(u"C:\\Other\\report.doc", StampOf("the user's"));
+  log.AddLink(u"C:\\Other\\report.doc");
+  log.AddLink(u"C:\\Desktop\\plan.txt");
+  log.AddFolder(u"C:\\Other");
+  system.files[kInstall + u"\\Install.log"] = SerializeLog(log);
+  ASSERT_EQ(Uninstall(), 0);
+  EXPECT_EQ(system.ReadFile(u"C:\\Other\\report.doc"), "the user's");
+  EXPECT_EQ(system.ReadFile(u"C:\\Desktop\\plan.txt"), "the user's too");
+  EXPECT_FALSE(system.Exists(kInstall));
+}
+
 TEST_F(SetupRunTest, AFolderWithOtherFilesIsAskedAboutButAnEarlierInstallIsNot) {
   system.folders.insert(u"D:\\Tools");
   EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Tools"));
