@@ -325,7 +325,12 @@ bool UninstallRun::RunStep(int n) {
     }
     case 3:
       state_.step_text = texts::kDeleteEntry;
-      system_.DeleteEntry();
+      if (!system_.DeleteEntry()) {
+        // The entry would still offer an uninstall that has happened: not a finished one.
+        state_.failed = true;
+        state_.headline = texts::kUninstallFailed;
+        return false;
+      }
       state_.percent = u"75%";
       break;
     case 4:

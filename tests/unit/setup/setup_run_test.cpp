@@ -172,6 +172,17 @@ TEST_F(SetupRunTest, ALockedFileStopsTheUninstallAndASecondOneFinishesTheJob) {
   EXPECT_TRUE(system.links.empty());
 }
 
+TEST_F(SetupRunTest, AnEntryThatCannotBeRemovedIsAFailedUninstall) {
+  ASSERT_EQ(Install(), 0);
+  system.entry_undeletable = true;
+  EXPECT_EQ(Uninstall(), 3);
+  EXPECT_TRUE(uninstall->state().failed);
+  EXPECT_FALSE(uninstall->state().finished);
+  EXPECT_EQ(uninstall->state().headline, u"卸载过程中发生了未知错误，请尝试重新卸载。");
+  EXPECT_EQ(uninstall->state().bar, 4050);
+  EXPECT_FALSE(system.entry.empty());
+}
+
 TEST_F(SetupRunTest, WithoutItsLogTheUninstallRemovesTheSuitesProgramsAndKeepsTheRest) {
   ASSERT_EQ(Install(), 0);
   system.files.erase(kInstall + u"\\Install.log");
