@@ -102,6 +102,7 @@ unsigned InstallRun::Run(const Action& action) {
       return 0;
     case Kind::Copy: {
       if (!system_.Exists(action.from)) return kSourceMissing;
+      if (IsUsersOwn(action.path)) return 0;
       if (system_.Exists(action.path) && !system_.Delete(action.path)) return kTargetLocked;
       if (!system_.Copy(action.from, action.path)) return kCopyFailed;
       const std::optional<FileStamp> stamp = system_.Stamp(action.path);
@@ -140,6 +141,19 @@ unsigned InstallRun::Run(const Action& action) {
       return 0;
   }
   return 0;
+}
+
+bool InstallRun::IsUsersOwn(std::u16string_view path) const {
+  // The hub copies the user's picture over the user skin: a skin that is not the one an earlier
+  // install left there (or that no log vouches for) is the user's, and stays.
+  if (!EqualsIgnoreAsciiCase(path, suite::PathIn(places_.install, suite::kUserSkinFile)) ||
+      !system_.Exists(path))
+    return false;
+  if (!earlier_log_) return true;
+  const std::optional<FileStamp> now = system_.Stamp(path);
+  for (const InstallLog::File& file : earlier_log_->files)
+    if (EqualsIgnoreAsciiCase(file.path, path)) return DecideFile(file, now) != FileFate::Remove;
+  return true;
 }
 
 bool InstallRun::SaveLog() {

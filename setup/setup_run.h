@@ -52,6 +52,8 @@ class InstallRun {
   void Fail(unsigned code);
   void RollBack();
   bool SaveLog();
+  // A file of the layout that the user has made their own since, which an install leaves alone.
+  bool IsUsersOwn(std::u16string_view path) const;
 
   SetupSystem& system_;
   Places places_;

@@ -172,6 +172,23 @@ TEST_F(SetupRunTest, ALockedFileStopsTheUninstallAndASecondOneFinishesTheJob) {
   EXPECT_TRUE(system.links.empty());
 }
 
+TEST_F(SetupRunTest, InstallingAgainKeepsTheUsersSkinPicture) {
+  const std::u16string skin = kInstall + u"\\UserSkin";
+  ASSERT_EQ(Install(), 0);
+  system.files[skin] = "the user's picture";  // the hub copied it over
+  system.files[u"E:\\dist\\NVGuide.exe"] = "a newer hub";
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(system.files.at(kInstall + u"\\NVGuide.exe"), "a newer hub");
+  EXPECT_EQ(system.files.at(skin), "the user's picture");
+  // An earlier version's folder, with no log to tell whose the picture is: it stays too.
+  system.files.erase(kInstall + u"\\Install.log");
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(system.files.at(skin), "the user's picture");
+  // Still the user's at the uninstall.
+  ASSERT_EQ(Uninstall(), 0);
+  EXPECT_EQ(system.Under(kInstall), std::vector<std::u16string>{skin});
+}
+
 TEST_F(SetupRunTest, AnEntryThatCannotBeRemovedIsAFailedUninstall) {
   ASSERT_EQ(Install(), 0);
   system.entry_undeletable = true;
