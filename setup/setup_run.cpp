@@ -57,9 +57,11 @@ std::optional<std::vector<std::u16string>> MakeInstallFolder(SetupSystem& system
 }
 
 bool HoldsOtherFiles(const SetupSystem& system, std::u16string_view folder) {
-  // An install of this suite: one with its log, or an earlier version's, which has the hub.
-  const bool this_suite = system.Exists(LogPath(folder)) ||
-                          system.Exists(suite::ProgramPath(folder, suite::Program::Hub));
+  // An install of this suite: one with its log (not another program's file of that name), or an
+  // earlier version's, which has the hub.
+  const auto log = system.ReadFile(LogPath(folder));
+  const bool this_suite =
+      (log && ParseLog(*log)) || system.Exists(suite::ProgramPath(folder, suite::Program::Hub));
   return system.Exists(folder) && !system.IsEmptyFolder(folder) && !this_suite;
 }
 

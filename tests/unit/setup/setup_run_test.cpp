@@ -239,6 +239,9 @@ TEST_F(SetupRunTest, AFolderWithOtherFilesIsAskedAboutButAnEarlierInstallIsNot) 
   system.files[u"D:\\Tools\\notes.txt"] = "mine";
   EXPECT_TRUE(HoldsOtherFiles(system, u"D:\\Tools"));
   EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Elsewhere"));
+  // Another program's log of the same name does not make the folder the suite's.
+  system.files[u"D:\\Tools\\Install.log"] = "2024-05-01 setup of another program\r\n";
+  EXPECT_TRUE(HoldsOtherFiles(system, u"D:\\Tools"));
   ASSERT_EQ(Install(), 0);
   EXPECT_FALSE(HoldsOtherFiles(system, kInstall));
   // An earlier version's folder, installed before there was a log: the suite's own.
