@@ -26,6 +26,10 @@ struct ProtectedFolders {
 std::u16string AcceptedInstallFolder(std::u16string_view typed, std::u16string_view resolved,
                                      const ProtectedFolders& protected_folders);
 
+// The folder box's text as a path: without blanks around it and without the double quotes that
+// Explorer's "copy as path" puts around a path.
+std::u16string_view FolderTextAsPath(std::u16string_view text);
+
 // The text the folder box takes after the folder chooser gave `chosen` (ending in "\").
 std::u16string FolderTextFromChooser(std::u16string_view chosen);
 

@@ -103,7 +103,7 @@ void Setup::ShowFolderMessage() {
 
 void Setup::OnInstall() {
   if (!view_.Checked(Page::Wizard, W::AcceptBox)) return;
-  const std::u16string typed = view_.Text(Page::Wizard, W::FolderBox);
+  const std::u16string typed(FolderTextAsPath(view_.Text(Page::Wizard, W::FolderBox)));
   // Never the installer's own folder: each copy step would delete the file it copies from.
   ProtectedFolders protected_folders = platform_.Protected();
   protected_folders.exact.push_back(platform_.Resolve(source_));

@@ -229,6 +229,15 @@ TEST_F(SetupFlowTest, AFolderWithOtherFilesIsAskedAboutAndNoGoesBack) {
   EXPECT_EQ(view.shown.back(), Page::Progress);
 }
 
+TEST_F(SetupFlowTest, AFolderPastedAsExplorerCopiesAPathIsTakenWithoutItsQuotes) {
+  setup.Start();
+  view.SetText(Page::Wizard, W::FolderBox, u" \"D:\\我的 软件\\Norvella\" ");
+  setup.OnInstall();
+  EXPECT_FALSE(view.Shows(Page::Wizard, W::Message));
+  RunAllSteps();
+  EXPECT_TRUE(system.Exists(u"D:\\我的 软件\\Norvella\\NVGuide.exe"));
+}
+
 TEST_F(SetupFlowTest, FinishingStartsTheHubFromTheFolderAndOpensTheCommunitySite) {
   setup.Start();
   setup.OnWizardControl(W::CustomLabel);
