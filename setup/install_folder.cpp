@@ -89,6 +89,18 @@ std::u16string AcceptedInstallFolder(std::u16string_view typed, std::u16string_v
   return std::u16string(folder);
 }
 
+std::u16string_view FolderTextAsPath(std::u16string_view text) {
+  const auto trim = [](std::u16string_view t) {
+    while (!t.empty() && (t.front() == u' ' || t.front() == u'\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == u' ' || t.back() == u'\t')) t.remove_suffix(1);
+    return t;
+  };
+  text = trim(text);
+  if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
+    text = trim(text.substr(1, text.size() - 2));
+  return text;
+}
+
 std::u16string FolderTextFromChooser(std::u16string_view chosen) {
   std::u16string text(chosen);
   if (!text.empty() && text.back() != u'\\') text += u'\\';

@@ -15,8 +15,9 @@ namespace norvella::setup {
 inline constexpr std::size_t kMaxFolderLength = 240;
 
 struct ProtectedFolders {
-  std::u16string windows;             // the Windows folder and everything below it
-  std::vector<std::u16string> exact;  // Program Files folders, the profile, the desktop
+  std::u16string windows;  // the Windows folder and everything below it
+  // Program Files folders, the profile, the desktop, the installer's own folder
+  std::vector<std::u16string> exact;
 };
 
 // `typed` is the folder box's text; `resolved` the same path as Windows resolves it (full path,
@@ -24,6 +25,10 @@ struct ProtectedFolders {
 // when the folder is refused.
 std::u16string AcceptedInstallFolder(std::u16string_view typed, std::u16string_view resolved,
                                      const ProtectedFolders& protected_folders);
+
+// The folder box's text as a path: without blanks around it and without the double quotes that
+// Explorer's "copy as path" puts around a path.
+std::u16string_view FolderTextAsPath(std::u16string_view text);
 
 // The text the folder box takes after the folder chooser gave `chosen` (ending in "\").
 std::u16string FolderTextFromChooser(std::u16string_view chosen);

@@ -103,9 +103,12 @@ void Setup::ShowFolderMessage() {
 
 void Setup::OnInstall() {
   if (!view_.Checked(Page::Wizard, W::AcceptBox)) return;
-  const std::u16string typed = view_.Text(Page::Wizard, W::FolderBox);
+  const std::u16string typed(FolderTextAsPath(view_.Text(Page::Wizard, W::FolderBox)));
+  // Never the installer's own folder: each copy step would delete the file it copies from.
+  ProtectedFolders protected_folders = platform_.Protected();
+  protected_folders.exact.push_back(platform_.Resolve(source_));
   const std::u16string folder =
-      AcceptedInstallFolder(typed, platform_.Resolve(typed), platform_.Protected());
+      AcceptedInstallFolder(typed, platform_.Resolve(typed), protected_folders);
   if (folder.empty()) return ShowFolderMessage();
   if (HoldsOtherFiles(system_, folder) && !view_.AskYesNo(texts::kCaption, texts::kFolderNotEmpty))
     return;

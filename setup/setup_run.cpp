@@ -11,6 +11,16 @@ namespace {
 
 std::u16string LogPath(std::u16string_view install) { return suite::PathIn(install, kLogFile); }
 
+std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
+  while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
+  return path;
+}
+
+bool EndsWith(std::u16string_view path, std::u16string_view tail) {
+  return path.size() >= tail.size() &&
+         EqualsIgnoreAsciiCase(path.substr(path.size() - tail.size()), tail);
+}
+
 std::u16string_view FileNameOf(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'\\');
   return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
@@ -47,9 +57,11 @@ std::optional<std::vector<std::u16string>> MakeInstallFolder(SetupSystem& system
 }
 
 bool HoldsOtherFiles(const SetupSystem& system, std::u16string_view folder) {
-  // An install of this suite: one with its log, or an earlier version's, which has the hub.
-  const bool this_suite = system.Exists(LogPath(folder)) ||
-                          system.Exists(suite::ProgramPath(folder, suite::Program::Hub));
+  // An install of this suite: one with its log (not another program's file of that name), or an
+  // earlier version's, which has the hub.
+  const auto log = system.ReadFile(LogPath(folder));
+  const bool this_suite =
+      (log && ParseLog(*log)) || system.Exists(suite::ProgramPath(folder, suite::Program::Hub));
   return system.Exists(folder) && !system.IsEmptyFolder(folder) && !this_suite;
 }
 
@@ -92,6 +104,7 @@ unsigned InstallRun::Run(const Action& action) {
       return 0;
     case Kind::Copy: {
       if (!system_.Exists(action.from)) return kSourceMissing;
+      if (IsUsersOwn(action.path)) return 0;
       if (system_.Exists(action.path) && !system_.Delete(action.path)) return kTargetLocked;
       if (!system_.Copy(action.from, action.path)) return kCopyFailed;
       const std::optional<FileStamp> stamp = system_.Stamp(action.path);
@@ -130,6 +143,19 @@ unsigned InstallRun::Run(const Action& action) {
       return 0;
   }
   return 0;
+}
+
+bool InstallRun::IsUsersOwn(std::u16string_view path) const {
+  // The hub copies the user's picture over the user skin: a skin that is not the one an earlier
+  // install left there (or that no log vouches for) is the user's, and stays.
+  if (!EqualsIgnoreAsciiCase(path, suite::PathIn(places_.install, suite::kUserSkinFile)) ||
+      !system_.Exists(path))
+    return false;
+  if (!earlier_log_) return true;
+  const std::optional<FileStamp> now = system_.Stamp(path);
+  for (const InstallLog::File& file : earlier_log_->files)
+    if (EqualsIgnoreAsciiCase(file.path, path)) return DecideFile(file, now) != FileFate::Remove;
+  return true;
 }
 
 bool InstallRun::SaveLog() {
@@ -173,13 +199,53 @@ UninstallRun::UninstallRun(SetupSystem& system, Places places, std::u16string_vi
                            std::optional<InstallLog> log)
     : system_(system), places_(std::move(places)), win_tag_(win_tag) {
   if (log) {
-    log_ = std::move(*log);
+    // The log lies in the installation folder, where the user may write, and the uninstaller
+    // runs as an administrator: it takes only what an install can have made. Files of the
+    // installation folder, shortcuts by the layout's names, and folders on the way to the
+    // installation folder or of the start-menu group (those go only when empty).
+    const auto layout_link = [](std::u16string_view path) {
+      const std::u16string_view name = FileNameOf(path);
+      if (EqualsIgnoreAsciiCase(name, suite::kSuiteShortcut.file_name)) return true;
+      for (const suite::Shortcut& link : suite::kStartMenuShortcuts)
+        if (EqualsIgnoreAsciiCase(name, link.file_name)) return true;
+      return false;
+    };
+    const auto group_folder = [](std::u16string_view path) {
+      return EqualsIgnoreAsciiCase(FileNameOf(path), suite::kStartMenuMakerFolder) ||
+             EndsWith(path, suite::PathIn(u"", suite::kStartMenuGroup));
+    };
+    for (const InstallLog::File& file : log->files)
+      if (IsInFolder(file.path, places_.install) &&
+          !EqualsIgnoreAsciiCase(file.path, places_.install))
+        log_.AddFile(file.path, file.stamp);
+    for (const std::u16string& link : log->links)
+      if (layout_link(link)) log_.AddLink(link);
+    for (const std::u16string& folder : log->folders)
+      if (IsInFolder(places_.install, folder) || group_folder(folder)) log_.AddFolder(folder);
+    if (IsInFolder(log->pinned, places_.install)) log_.pinned = log->pinned;
   } else {
-    // No record of what was installed: the shortcuts of the layout go, the files stay.
+    // No record of what was installed: what the layout puts in place goes, the programs and the
+    // icon as they are now, the shortcuts, the pin and the group when it is left empty. The user
+    // skin stays, as the hub may have put the user's picture there, and so does the folder with
+    // it and any other file.
+    for (const suite::InstalledFile& file : suite::kInstalledFiles) {
+      if (file.target == suite::kUserSkinFile) continue;
+      const std::u16string path = suite::PathIn(places_.install, file.target);
+      if (const auto stamp = system_.Stamp(path)) log_.AddFile(path, *stamp);
+    }
+    log_.AddFolder(places_.install);
+    const std::u16string hub = suite::PathIn(places_.install, suite::kSuiteShortcut.target);
     log_.AddLink(suite::PathIn(places_.desktop, suite::kSuiteShortcut.file_name));
+    if (win_tag_ == kWinXp) {
+      log_.AddLink(suite::PathIn(WithoutTrailingSlash(places_.quick_launch),
+                                 suite::kSuiteShortcut.file_name));
+    } else {
+      log_.pinned = hub;
+    }
     const std::u16string group = suite::PathIn(places_.programs, suite::kStartMenuGroup);
     for (const suite::Shortcut& link : suite::kStartMenuShortcuts)
       log_.AddLink(suite::PathIn(group, link.file_name));
+    log_.AddFolder(group);
   }
   state_.headline = texts::kUninstalling;
   state_.step_text = texts::kPreparing;
@@ -219,13 +285,23 @@ bool UninstallRun::RunStep(int n) {
     }
     case 2: {
       state_.step_text = std::u16string(texts::kDeleteProgramFolder) + places_.install;
+      // The uninstaller goes last, and only when everything else could go: the entry and the
+      // group's shortcut that are kept after a failure start it for the second run.
+      const std::u16string uninstaller = suite::PathIn(places_.install, suite::kUninstallerFile);
+      std::vector<const InstallLog::File*> order;
+      for (const InstallLog::File& file : log_.files)
+        if (!EqualsIgnoreAsciiCase(file.path, uninstaller)) order.push_back(&file);
+      for (const InstallLog::File& file : log_.files)
+        if (EqualsIgnoreAsciiCase(file.path, uninstaller)) order.push_back(&file);
       std::vector<InstallLog::File> left;
-      for (const InstallLog::File& file : log_.files) {
-        switch (DecideFile(file, system_.Stamp(file.path))) {
+      for (const InstallLog::File* file : order) {
+        switch (DecideFile(*file, system_.Stamp(file->path))) {
           case FileFate::Remove:
-            if (!system_.Delete(file.path)) {
-              result_.locked.push_back(file.path);
-              left.push_back(file);
+            if (!result_.locked.empty() && EqualsIgnoreAsciiCase(file->path, uninstaller)) {
+              left.push_back(*file);
+            } else if (!system_.Delete(file->path)) {
+              result_.locked.push_back(file->path);
+              left.push_back(*file);
             }
             break;
           case FileFate::Changed:  // the user's now: it stays, and so does its folder
@@ -265,7 +341,12 @@ bool UninstallRun::RunStep(int n) {
     }
     case 3:
       state_.step_text = texts::kDeleteEntry;
-      system_.DeleteEntry();
+      if (!system_.DeleteEntry()) {
+        // The entry would still offer an uninstall that has happened: not a finished one.
+        state_.failed = true;
+        state_.headline = texts::kUninstallFailed;
+        return false;
+      }
       state_.percent = u"75%";
       break;
     case 4:

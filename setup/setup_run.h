@@ -52,6 +52,8 @@ class InstallRun {
   void Fail(unsigned code);
   void RollBack();
   bool SaveLog();
+  // A file of the layout that the user has made their own since, which an install leaves alone.
+  bool IsUsersOwn(std::u16string_view path) const;
 
   SetupSystem& system_;
   Places places_;
@@ -73,7 +75,8 @@ struct UninstallResult {
 class UninstallRun {
  public:
   // `log` is the installation folder's install log, nothing when there is none or it is damaged:
-  // then only the entry and the shortcuts of the layout are removed, no file.
+  // then the layout's programs, icon, shortcuts, pin and empty group go, and every other file
+  // (the user skin too) stays.
   UninstallRun(SetupSystem& system, Places places, std::u16string_view win_tag,
                std::optional<InstallLog> log);
 

@@ -30,7 +30,7 @@ class SetupSystem {
   // Runs the shell's taskbar verb on a shortcut; what it does is not reported.
   virtual void TaskbarVerb(std::u16string_view link, bool pin) = 0;
   virtual bool WriteEntry(std::span<const EntryValue> values) = 0;
-  virtual bool DeleteEntry() = 0;
+  virtual bool DeleteEntry() = 0;  // true when the entry is gone, also when it was not there
   // 0 when the rich-text control's library loads, else the system's error code.
   virtual unsigned LoadRichText() = 0;
 };

@@ -115,6 +115,7 @@ class SetupApp final : public SetupView {
 
   Setup& setup() { return setup_; }
   HWND Shown() const { return shown_ ? shown_->hwnd() : nullptr; }
+  HWND FirstWindow() const { return Window(Page::Wizard).hwnd(); }
 
   // SetupView
   void ShowPage(Page page) override {
@@ -151,6 +152,8 @@ class SetupApp final : public SetupView {
   void SetInstallEnabled(bool enabled) override {
     SetupWindow& window = Window(Page::Wizard);
     window.page().buttons().SetEnabled(window.page().button(PageButton::Main), enabled);
+    // A picture does not grey itself: the disabled button has a grey picture of its own.
+    window.SetButtonPictures(PageButton::Main, enabled ? u"install" : u"installoff", u"install2");
     window.PicturesChanged();
   }
   void SetBrowseVisible(bool visible) override {
@@ -214,7 +217,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     SetupApp app;
     if (app.Create()) {
       app.setup().Start();
-      exit_code = norvella::win::RunMessageLoop();
+      // The page shown answers Tab, Shift+Tab and Space between its boxes as a dialog does.
+      norvella::win::MessageLoopHooks hooks;
+      hooks.window = app.FirstWindow();
+      hooks.key_rules = [&app](MSG& msg) {
+        const HWND shown = app.Shown();
+        return shown && ::IsDialogMessageW(shown, &msg) != FALSE;
+      };
+      exit_code = norvella::win::RunMessageLoop(hooks);
     }
   }
   ::CoUninitialize();

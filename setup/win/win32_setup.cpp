@@ -143,7 +143,9 @@ bool Win32SetupSystem::WriteEntry(std::span<const EntryValue> values) {
 }
 
 bool Win32SetupSystem::DeleteEntry() {
-  return ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, ToWide(suite::kUninstallKey).c_str()) == ERROR_SUCCESS;
+  // An entry that is already gone counts as removed.
+  const LSTATUS status = ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, ToWide(suite::kUninstallKey).c_str());
+  return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
 unsigned Win32SetupSystem::LoadRichText() {

@@ -7,6 +7,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,62 @@ TEST_F(SetupE2e, TheInstalledUninstallerLeavesNoProgramFileBehind) {
   EXPECT_FALSE(EntryValue(L"DisplayVersion"));
 }
 
+TEST_F(SetupE2e, ARunningNoteStopsTheUninstallAndTheKeptUninstallerFinishesTheJob) {
+  const std::wstring source = InstallerFolder("setup_source");
+  const std::wstring folder = L"C:\\便利贴 在用\\Norvella";
+  InstallInto(source, folder);
+  Program note = Program::Start(folder + L"\\NorvellaB.exe", folder);
+  ASSERT_TRUE(note.started());
+  ::WaitForInputIdle(note.handle(), 8000);
+
+  Installer uninstaller(source);
+  const HWND confirm = uninstaller.PageShown(Page::Confirm);
+  ASSERT_TRUE(confirm);
+  Installer::ClickAt(confirm, 7920 + 937, 5640 + 360);
+  const HWND progress = uninstaller.PageShown(Page::Progress);
+  ASSERT_TRUE(progress);
+  const HWND headline = Installer::Control(progress, Page::Progress, ProgressControl::Headline);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return WindowText(headline) == L"以下文件无法删除，请先关闭所有的便利贴后重试："; },
+      8000ms));
+  EXPECT_EQ(WindowText(Installer::Control(progress, Page::Progress, ProgressControl::StepText)),
+            L"NorvellaB.exe");
+  Screenshot("setup_uninstall_in_use");
+  EXPECT_FALSE(uninstaller.PageShown(Page::Finish, 500ms));
+  // The entry stays, and so does the uninstaller it starts.
+  EXPECT_EQ(EntryValue(L"UninstallString"), L"\"" + folder + L"\\Uninstall.exe\"");
+  EXPECT_TRUE(Exists(folder + L"\\Uninstall.exe"));
+  Installer::ClickAt(progress, 7920 + 937, 5640 + 360);
+  EXPECT_TRUE(uninstaller.program().WaitForExit());
+
+  note.Kill();
+  ASSERT_TRUE(note.WaitForExit());
+  ParkPointer();
+  Program second = Program::Start(folder + L"\\Uninstall.exe", folder);
+  HWND again = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        again = FindWindowOfAnotherProcess(second.pid(), kCaption);
+        return again && FindDescendant(again, setup::win::FirstControlId(Page::Confirm));
+      },
+      8000ms));
+  Installer::ClickAt(again, 7920 + 937, 5640 + 360);
+  HWND done = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        done = FindWindowOfAnotherProcess(second.pid(), kCaption);
+        return done && FindDescendant(done, setup::win::FirstControlId(Page::Finish));
+      },
+      15000ms));
+  DWORD copy_pid = 0;
+  ::GetWindowThreadProcessId(done, &copy_pid);
+  const win::UniqueHandle copy(::OpenProcess(SYNCHRONIZE, FALSE, copy_pid));
+  Installer::ClickAt(done, 7920 + 937, 5640 + 360);
+  EXPECT_EQ(::WaitForSingleObject(copy.get(), 5000), WAIT_OBJECT_0);
+  EXPECT_FALSE(Exists(L"C:\\便利贴 在用"));
+  EXPECT_FALSE(EntryValue(L"DisplayVersion"));
+}
+
 TEST_F(SetupE2e, AMissingProgramStopsTheInstallWithCode53AndLeavesNothing) {
   const std::wstring source = InstallerFolder("setup_source_without_bytora", u"Bytora.exe");
   const std::wstring folder = L"C:\\半途 安装\\Norvella";
@@ -380,6 +437,56 @@ TEST_F(SetupE2e, ANewerVersionIsReportedAndTheMakersPageOpened) {
   EXPECT_TRUE(installer.program().WaitForExit());
   EXPECT_TRUE(WaitUntil([&] { return !addresses_.Opened().empty(); }));
   EXPECT_EQ(addresses_.Opened().back(), L"https://www.kelmora.cn/team/");
+}
+
+TEST_F(SetupE2e, TheInstallButtonLooksDisabledWhileTheLicenceIsNotAccepted) {
+  Installer installer(InstallerFolder("setup_source"));
+  const HWND wizard = installer.PageShown(Page::Wizard);
+  ASSERT_TRUE(wizard);
+  // A point of the button's face, clear of its arrow and its words.
+  const auto face = [&] {
+    RECT r{};
+    ::GetWindowRect(wizard, &r);
+    return ScreenPixel(r.left + Px(3650) + 12, r.top + Px(2600) + 32);
+  };
+  const auto grey = [](COLORREF c) {
+    return std::abs(GetRValue(c) - GetBValue(c)) < 24 && std::abs(GetGValue(c) - GetBValue(c)) < 24;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return !grey(face()); }, 3000ms));  // painted, in colour
+  Installer::ClickControl(Installer::Control(wizard, Page::Wizard, WizardControl::AcceptLabel));
+  EXPECT_TRUE(WaitUntil([&] { return grey(face()); }, 3000ms));
+  Screenshot("setup_wizard_not_accepted");
+  Installer::ClickAt(wizard, 3650 + 1485, 2600 + 480);
+  EXPECT_FALSE(installer.PageShown(Page::Progress, 1000ms));
+  Installer::ClickControl(Installer::Control(wizard, Page::Wizard, WizardControl::AcceptBox));
+  EXPECT_TRUE(WaitUntil([&] { return !grey(face()); }, 3000ms));
+  installer.program().Kill();
+}
+
+// The first page answers the keyboard as a dialog: Tab leaves the folder box for the next box,
+// which Space toggles.
+TEST_F(SetupE2e, TabMovesFromTheFolderBoxToTheOptions) {
+  Installer installer(InstallerFolder("setup_source"));
+  const HWND wizard = installer.PageShown(Page::Wizard);
+  ASSERT_TRUE(wizard);
+  const auto focus = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(wizard, nullptr), &info);
+    return info.hwndFocus;
+  };
+  Installer::ClickControl(Installer::Control(wizard, Page::Wizard, WizardControl::CustomLabel));
+  const HWND box = Installer::Control(wizard, Page::Wizard, WizardControl::FolderBox);
+  const HWND desktop = Installer::Control(wizard, Page::Wizard, WizardControl::DesktopBox);
+  ASSERT_TRUE(WaitUntil([&] { return Visible(box); }));
+  Installer::ClickControl(box);
+  ASSERT_TRUE(WaitUntil([&] { return focus() == box; }));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return focus() == desktop; }, 2000ms));
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(WaitUntil([&] { return ::SendMessageW(desktop, BM_GETCHECK, 0, 0) == BST_UNCHECKED; },
+                        2000ms));
+  installer.program().Kill();
 }
 
 TEST_F(SetupE2e, ADriveRootIsRefusedWithNothingWritten) {

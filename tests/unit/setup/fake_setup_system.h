@@ -21,6 +21,7 @@ class FakeSetupSystem final : public SetupSystem {
   std::set<std::u16string> unmakeable;             // folders that cannot be made
   unsigned rich_text_error = 0;
   bool entry_refused = false;
+  bool entry_undeletable = false;
 
   bool Exists(std::u16string_view path) const override {
     const std::u16string p(path);
@@ -94,6 +95,7 @@ class FakeSetupSystem final : public SetupSystem {
     return true;
   }
   bool DeleteEntry() override {
+    if (entry_undeletable) return false;
     entry.clear();
     return true;
   }

@@ -204,7 +204,8 @@ TEST_F(SetupFlowTest, TheFolderChooserAppendsTheSuitesFolderAndACancelChangesNot
 TEST_F(SetupFlowTest, ARefusedFolderShowsTheMessageAndMakesNothing) {
   setup.Start();
   for (const char16_t* folder :
-       {u"C:\\", u"C:\\Windows\\Norvella", u"Apps", u"C:\\Program Files"}) {
+       {u"C:\\", u"C:\\Windows\\Norvella", u"Apps", u"C:\\Program Files",
+        u"e:\\DIST\\"}) {  // the installer's own folder: copying would replace its files
     view.SetText(Page::Wizard, W::FolderBox, folder);
     setup.OnInstall();
     EXPECT_EQ(view.Text(Page::Wizard, W::Message), u"非法路径，请选择一个正确的位置。");
@@ -226,6 +227,15 @@ TEST_F(SetupFlowTest, AFolderWithOtherFilesIsAskedAboutAndNoGoesBack) {
   view.answer = true;
   setup.OnInstall();
   EXPECT_EQ(view.shown.back(), Page::Progress);
+}
+
+TEST_F(SetupFlowTest, AFolderPastedAsExplorerCopiesAPathIsTakenWithoutItsQuotes) {
+  setup.Start();
+  view.SetText(Page::Wizard, W::FolderBox, u" \"D:\\我的 软件\\Norvella\" ");
+  setup.OnInstall();
+  EXPECT_FALSE(view.Shows(Page::Wizard, W::Message));
+  RunAllSteps();
+  EXPECT_TRUE(system.Exists(u"D:\\我的 软件\\Norvella\\NVGuide.exe"));
 }
 
 TEST_F(SetupFlowTest, FinishingStartsTheHubFromTheFolderAndOpensTheCommunitySite) {

@@ -162,6 +162,8 @@ TEST_F(SetupRunTest, ALockedFileStopsTheUninstallAndASecondOneFinishesTheJob) {
   EXPECT_EQ(uninstall->state().step_text, u"NorvellaB.exe");
   EXPECT_FALSE(system.entry.empty());
   EXPECT_TRUE(system.links.count(kGroup + u"\\卸载Norvella.lnk"));
+  // The kept entry and the group's shortcut start the uninstaller: it stays for the second run.
+  EXPECT_TRUE(system.Exists(kInstall + u"\\Uninstall.exe"));
 
   system.locked.clear();
   ASSERT_EQ(Uninstall(), 0);
@@ -170,12 +172,76 @@ TEST_F(SetupRunTest, ALockedFileStopsTheUninstallAndASecondOneFinishesTheJob) {
   EXPECT_TRUE(system.links.empty());
 }
 
+TEST_F(SetupRunTest, InstallingAgainKeepsTheUsersSkinPicture) {
+  const std::u16string skin = kInstall + u"\\UserSkin";
+  ASSERT_EQ(Install(), 0);
+  system.files[skin] = "the user's picture";  // the hub copied it over
+  system.files[u"E:\\dist\\NVGuide.exe"] = "a newer hub";
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(system.files.at(kInstall + u"\\NVGuide.exe"), "a newer hub");
+  EXPECT_EQ(system.files.at(skin), "the user's picture");
+  // An earlier version's folder, with no log to tell whose the picture is: it stays too.
+  system.files.erase(kInstall + u"\\Install.log");
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(system.files.at(skin), "the user's picture");
+  // Still the user's at the uninstall.
+  ASSERT_EQ(Uninstall(), 0);
+  EXPECT_EQ(system.Under(kInstall), std::vector<std::u16string>{skin});
+}
+
+TEST_F(SetupRunTest, AnEntryThatCannotBeRemovedIsAFailedUninstall) {
+  ASSERT_EQ(Install(), 0);
+  system.entry_undeletable = true;
+  EXPECT_EQ(Uninstall(), 3);
+  EXPECT_TRUE(uninstall->state().failed);
+  EXPECT_FALSE(uninstall->state().finished);
+  EXPECT_EQ(uninstall->state().headline, u"卸载过程中发生了未知错误，请尝试重新卸载。");
+  EXPECT_EQ(uninstall->state().bar, 4050);
+  EXPECT_FALSE(system.entry.empty());
+}
+
+TEST_F(SetupRunTest, WithoutItsLogTheUninstallRemovesTheSuitesProgramsAndKeepsTheRest) {
+  ASSERT_EQ(Install(), 0);
+  system.files.erase(kInstall + u"\\Install.log");
+  system.files[kInstall + u"\\我的笔记.txt"] = "mine";
+  ASSERT_EQ(Uninstall(), 0);
+  // UserSkin may hold the user's picture by now: with no record to tell, it stays.
+  EXPECT_EQ(system.Under(kInstall),
+            (std::vector<std::u16string>{kInstall + u"\\UserSkin", kInstall + u"\\我的笔记.txt"}));
+  EXPECT_EQ(uninstall->result().kept_folders, std::vector<std::u16string>{kInstall});
+  EXPECT_TRUE(system.links.empty());
+  EXPECT_TRUE(system.pinned.empty());
+  EXPECT_FALSE(system.Exists(kGroup));
+  EXPECT_TRUE(system.entry.empty());
+}
+
+TEST_F(SetupRunTest, ALogThatNamesPlacesOutsideTheSuitesRemovesNothingThere) {
+  ASSERT_EQ(Install(), 0);
+  // The log lies in a folder the user may write to; the uninstaller runs as an administrator.
+  system.folders.insert(u"C:\\Other");
+  system.files[u"C:\\Other\\report.doc"] = "the user's";
+  system.files[u"C:\\Desktop\\plan.txt"] = "the user's too";
+  InstallLog log = *Log();
+  log.AddFile(u"C:\\Other\\report.doc", StampOf("the user's"));
+  log.AddLink(u"C:\\Other\\report.doc");
+  log.AddLink(u"C:\\Desktop\\plan.txt");
+  log.AddFolder(u"C:\\Other");
+  system.files[kInstall + u"\\Install.log"] = SerializeLog(log);
+  ASSERT_EQ(Uninstall(), 0);
+  EXPECT_EQ(system.ReadFile(u"C:\\Other\\report.doc"), "the user's");
+  EXPECT_EQ(system.ReadFile(u"C:\\Desktop\\plan.txt"), "the user's too");
+  EXPECT_FALSE(system.Exists(kInstall));
+}
+
 TEST_F(SetupRunTest, AFolderWithOtherFilesIsAskedAboutButAnEarlierInstallIsNot) {
   system.folders.insert(u"D:\\Tools");
   EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Tools"));
   system.files[u"D:\\Tools\\notes.txt"] = "mine";
   EXPECT_TRUE(HoldsOtherFiles(system, u"D:\\Tools"));
   EXPECT_FALSE(HoldsOtherFiles(system, u"D:\\Elsewhere"));
+  // Another program's log of the same name does not make the folder the suite's.
+  system.files[u"D:\\Tools\\Install.log"] = "2024-05-01 setup of another program\r\n";
+  EXPECT_TRUE(HoldsOtherFiles(system, u"D:\\Tools"));
   ASSERT_EQ(Install(), 0);
   EXPECT_FALSE(HoldsOtherFiles(system, kInstall));
   // An earlier version's folder, installed before there was a log: the suite's own.
