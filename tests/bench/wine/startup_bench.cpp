@@ -238,7 +238,8 @@ class Started {
                                      0, nullptr, folder.c_str(), &si, &pi);
     if (!trace_file.empty()) ::SetEnvironmentVariableW(L"NORVELLA_START_TRACE", nullptr);
     if (!ok) {
-      std::fprintf(stderr, "bench: cannot start %s\n", Narrow(program.exe).c_str());
+      std::fprintf(stderr, "bench: cannot start %s (error %lu)\n", Narrow(program.exe).c_str(),
+                   ::GetLastError());
       std::exit(1);
     }
     process_.reset(pi.hProcess);
