@@ -416,13 +416,22 @@ void ControlSet::Place(ControlIndex index, const TwipRect& rect) {
     return;
   }
   const RECT place = PixelRect(r.kind, rect);
+  // A layout places most controls where they already stand: under Wine each move is a call to
+  // its server, and a window's first layouts made some sixty of them for nothing.
+  RECT now{};
+  ::GetWindowRect(slot.hwnd, &now);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(slot.hwnd), reinterpret_cast<POINT*>(&now), 2);
+  const bool placed = now.left == place.left && now.top == place.top;
   if (r.Is(ControlStyle::FitText)) {
-    ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!placed)
+      ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;
   }
-  ::MoveWindow(slot.hwnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               TRUE);
+  if (!placed || now.right - now.left != place.right - place.left ||
+      now.bottom - now.top != place.bottom - place.top)
+    ::MoveWindow(slot.hwnd, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, TRUE);
   if (GrowsToText(r)) WidenToText(slot.hwnd);
 }
 
