@@ -29,6 +29,8 @@ using setup::WizardControl;
 using setup::win::ControlId;
 
 constexpr wchar_t kCaption[] = L"Norvella安装程序";
+// The centre of the picture button at the bottom right of every page (uninstall, cancel, finish).
+constexpr TwipPoint kBottomButton{7920 + 937, 5640 + 360};
 const std::wstring kEntryKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvella";
 
 std::wstring W(std::u16string_view text) { return norvella::win::ToWide(text); }
@@ -173,6 +175,21 @@ class Installer {
 
 bool Visible(HWND control) { return control && ::IsWindowVisible(control); }
 
+// The page that the installed uninstaller's temporary copy shows: the program started from the
+// installation folder hands over to a copy of itself in another process.
+HWND CopysPage(const Program& started, Page page, std::chrono::milliseconds timeout = 8000ms) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        const HWND window = FindWindowOfAnotherProcess(started.pid(), kCaption);
+        found =
+            window && FindDescendant(window, setup::win::FirstControlId(page)) ? window : nullptr;
+        return found != nullptr;
+      },
+      timeout);
+  return found;
+}
+
 // Installs the suite from `source` into `folder` through the first page, and finishes without
 // starting it.
 void InstallInto(const std::wstring& source, const std::wstring& folder) {
@@ -185,7 +202,7 @@ void InstallInto(const std::wstring& source, const std::wstring& folder) {
   const HWND finish = installer.PageShown(Page::Finish, 15000ms);
   ASSERT_TRUE(finish);
   ::SendMessageW(Installer::Control(finish, Page::Finish, FinishControl::RunBox), BM_CLICK, 0, 0);
-  Installer::ClickAt(finish, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(finish, kBottomButton.x, kBottomButton.y);
   ASSERT_TRUE(installer.program().WaitForExit());
 }
 
@@ -252,7 +269,7 @@ TEST_F(SetupE2e, InstallsTheSuiteThenUninstallsItLeavingTheUsersFile) {
 
   // Finishing without starting the suite opens the community site and ends.
   ::SendMessageW(run_box, BM_CLICK, 0, 0);
-  Installer::ClickAt(finish, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(finish, kBottomButton.x, kBottomButton.y);
   EXPECT_TRUE(installer.program().WaitForExit());
   EXPECT_TRUE(WaitUntil([&] { return !addresses_.Opened().empty(); }));
   EXPECT_EQ(addresses_.Opened().back(), L"https://bbs.kelmora.cn/");
@@ -274,14 +291,14 @@ TEST_F(SetupE2e, InstallsTheSuiteThenUninstallsItLeavingTheUsersFile) {
             L"检测到您的系统上已经安装了 NorvellaV2.6\r您确认要卸载吗？单击 下一步 继续，单击 取消 "
             L"退出向导。\r\rNorvella的程序路径：");
   Screenshot("setup_uninstall_confirm");
-  Installer::ClickAt(confirm, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(confirm, kBottomButton.x, kBottomButton.y);
   const HWND done = uninstaller.PageShown(Page::Finish, 15000ms);
   ASSERT_TRUE(done);
   EXPECT_FALSE(Visible(Installer::Control(done, Page::Finish, FinishControl::RunBox)));
   EXPECT_TRUE(Visible(Installer::Control(done, Page::Finish, FinishControl::KeptFolder)));
   Screenshot("setup_finish_uninstall");
   const auto opened_before = addresses_.Opened().size();
-  Installer::ClickAt(done, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(done, kBottomButton.x, kBottomButton.y);
   EXPECT_TRUE(uninstaller.program().WaitForExit());
   EXPECT_TRUE(WaitUntil([&] { return addresses_.Opened().size() > opened_before; }));
 
@@ -298,26 +315,16 @@ TEST_F(SetupE2e, TheInstalledUninstallerLeavesNoProgramFileBehind) {
   // Started as the entry and the start menu start it: it hands over to a copy of itself.
   ParkPointer();
   Program uninstaller = Program::Start(folder + L"\\Uninstall.exe", folder);
-  HWND confirm = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        confirm = FindWindowOfAnotherProcess(uninstaller.pid(), kCaption);
-        return confirm && FindDescendant(confirm, setup::win::FirstControlId(Page::Confirm));
-      },
-      8000ms));
+  const HWND confirm = CopysPage(uninstaller, Page::Confirm);
+  ASSERT_NE(confirm, nullptr);
   EXPECT_TRUE(uninstaller.WaitForExit());
   DWORD copy_pid = 0;
   ::GetWindowThreadProcessId(confirm, &copy_pid);
   const win::UniqueHandle copy(::OpenProcess(SYNCHRONIZE, FALSE, copy_pid));
-  Installer::ClickAt(confirm, 7920 + 937, 5640 + 360);
-  HWND done = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        done = FindWindowOfAnotherProcess(uninstaller.pid(), kCaption);
-        return done && FindDescendant(done, setup::win::FirstControlId(Page::Finish));
-      },
-      15000ms));
-  Installer::ClickAt(done, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(confirm, kBottomButton.x, kBottomButton.y);
+  const HWND done = CopysPage(uninstaller, Page::Finish, 15000ms);
+  ASSERT_NE(done, nullptr);
+  Installer::ClickAt(done, kBottomButton.x, kBottomButton.y);
   EXPECT_EQ(::WaitForSingleObject(copy.get(), 5000), WAIT_OBJECT_0);
   EXPECT_FALSE(Exists(folder));
   EXPECT_FALSE(Exists(L"C:\\卸载 测试"));
@@ -335,7 +342,7 @@ TEST_F(SetupE2e, ARunningNoteStopsTheUninstallAndTheKeptUninstallerFinishesTheJo
   Installer uninstaller(source);
   const HWND confirm = uninstaller.PageShown(Page::Confirm);
   ASSERT_TRUE(confirm);
-  Installer::ClickAt(confirm, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(confirm, kBottomButton.x, kBottomButton.y);
   const HWND progress = uninstaller.PageShown(Page::Progress);
   ASSERT_TRUE(progress);
   const HWND headline = Installer::Control(progress, Page::Progress, ProgressControl::Headline);
@@ -349,32 +356,22 @@ TEST_F(SetupE2e, ARunningNoteStopsTheUninstallAndTheKeptUninstallerFinishesTheJo
   // The entry stays, and so does the uninstaller it starts.
   EXPECT_EQ(EntryValue(L"UninstallString"), L"\"" + folder + L"\\Uninstall.exe\"");
   EXPECT_TRUE(Exists(folder + L"\\Uninstall.exe"));
-  Installer::ClickAt(progress, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(progress, kBottomButton.x, kBottomButton.y);
   EXPECT_TRUE(uninstaller.program().WaitForExit());
 
   note.Kill();
   ASSERT_TRUE(note.WaitForExit());
   ParkPointer();
   Program second = Program::Start(folder + L"\\Uninstall.exe", folder);
-  HWND again = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        again = FindWindowOfAnotherProcess(second.pid(), kCaption);
-        return again && FindDescendant(again, setup::win::FirstControlId(Page::Confirm));
-      },
-      8000ms));
-  Installer::ClickAt(again, 7920 + 937, 5640 + 360);
-  HWND done = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        done = FindWindowOfAnotherProcess(second.pid(), kCaption);
-        return done && FindDescendant(done, setup::win::FirstControlId(Page::Finish));
-      },
-      15000ms));
+  const HWND again = CopysPage(second, Page::Confirm);
+  ASSERT_NE(again, nullptr);
+  Installer::ClickAt(again, kBottomButton.x, kBottomButton.y);
+  const HWND done = CopysPage(second, Page::Finish, 15000ms);
+  ASSERT_NE(done, nullptr);
   DWORD copy_pid = 0;
   ::GetWindowThreadProcessId(done, &copy_pid);
   const win::UniqueHandle copy(::OpenProcess(SYNCHRONIZE, FALSE, copy_pid));
-  Installer::ClickAt(done, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(done, kBottomButton.x, kBottomButton.y);
   EXPECT_EQ(::WaitForSingleObject(copy.get(), 5000), WAIT_OBJECT_0);
   EXPECT_FALSE(Exists(L"C:\\便利贴 在用"));
   EXPECT_FALSE(EntryValue(L"DisplayVersion"));
@@ -403,7 +400,7 @@ TEST_F(SetupE2e, AMissingProgramStopsTheInstallWithCode53AndLeavesNothing) {
   EXPECT_FALSE(Exists(L"C:\\半途 安装"));
   EXPECT_FALSE(EntryValue(L"DisplayVersion"));
   EXPECT_FALSE(Exists(ShellFolder(CSIDL_DESKTOPDIRECTORY) + L"\\Norvella.lnk"));
-  Installer::ClickAt(progress, 7920 + 937, 5640 + 360);
+  Installer::ClickAt(progress, kBottomButton.x, kBottomButton.y);
   EXPECT_TRUE(installer.program().WaitForExit());
 }
 
