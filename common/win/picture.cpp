@@ -87,21 +87,37 @@ UniqueBitmap DecodeTga(const Resource& res, int* width, int* height) {
   const std::uint8_t* in = res.data + kTgaHeader + h[0];
   const std::uint8_t* const end = res.data + res.size;
   auto* out = static_cast<std::uint8_t*>(bits);
-  // Pixel i of the file, in file order: its place in the top-down bitmap.
-  const auto put = [&](size_t i, const std::uint8_t* px) {
-    const size_t row = i / static_cast<size_t>(*width);
-    const size_t column = i % static_cast<size_t>(*width);
+  // The pixels go out in file order, a row at a time: a packed background is decoded at each
+  // paint, so no division per pixel, and opaque pixels are copied as they are.
+  const size_t row_bytes = static_cast<size_t>(*width) * 4;
+  const auto row_at = [&](size_t row) {
     const size_t y = top_first ? row : static_cast<size_t>(*height) - 1 - row;
-    std::uint8_t* dst = out + (y * static_cast<size_t>(*width) + column) * 4;
+    return out + y * row_bytes;
+  };
+  size_t row = 0, column = 0;
+  std::uint8_t* dst = row_at(0);
+  const auto put = [&](const std::uint8_t* px) {
     const unsigned a = bytes == 4 ? px[3] : 255;
-    for (int k = 0; k < 3; ++k) dst[k] = static_cast<std::uint8_t>((px[k] * a + 127) / 255);
+    if (a == 255) {
+      dst[0] = px[0];
+      dst[1] = px[1];
+      dst[2] = px[2];
+    } else {
+      for (int k = 0; k < 3; ++k) dst[k] = static_cast<std::uint8_t>((px[k] * a + 127) / 255);
+    }
     dst[3] = static_cast<std::uint8_t>(a);
+    dst += 4;
+    if (++column == static_cast<size_t>(*width)) {
+      column = 0;
+      if (++row < static_cast<size_t>(*height)) dst = row_at(row);
+    }
   };
   size_t i = 0;
   while (i < count) {
     if (type == 2) {
       if (end - in < bytes) return {};
-      put(i++, in);
+      put(in);
+      ++i;
       in += bytes;
       continue;
     }
@@ -110,11 +126,11 @@ UniqueBitmap DecodeTga(const Resource& res, int* width, int* height) {
     const size_t n = std::min<size_t>((packet & 0x7F) + 1, count - i);
     if (packet & 0x80) {  // one pixel, repeated
       if (end - in < bytes) return {};
-      for (size_t k = 0; k < n; ++k) put(i++, in);
+      for (size_t k = 0; k < n; ++k, ++i) put(in);
       in += bytes;
     } else {
       if (static_cast<size_t>(end - in) < n * static_cast<size_t>(bytes)) return {};
-      for (size_t k = 0; k < n; ++k, in += bytes) put(i++, in);
+      for (size_t k = 0; k < n; ++k, ++i, in += bytes) put(in);
     }
   }
   return bitmap;
