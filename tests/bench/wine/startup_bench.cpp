@@ -594,6 +594,21 @@ int main(int argc, char** argv) {
     kHub,
     kNotepad
   };
+  // NORVELLA_BENCH_ONLY=<words, comma-separated>: only the programs whose label holds one of
+  // them (the others' figures and ratios are left out), to measure a few quickly.
+  std::vector<bool> included(programs.size(), true);
+  if (const char* only = std::getenv("NORVELLA_BENCH_ONLY"); only && *only) {
+    std::vector<std::string> words;
+    for (std::string rest = only; !rest.empty();) {
+      const size_t comma = rest.find(',');
+      words.push_back(rest.substr(0, comma));
+      rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+    for (size_t i = 0; i < programs.size(); ++i)
+      included[i] = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+        return !w.empty() && programs[i].label.find(w) != std::string::npos;
+      });
+  }
   const auto run = [&](const Program& p, const std::wstring& trace = L"") {
     if (p.prepare) p.prepare();
     return std::make_unique<Started>(p, trace);
@@ -607,11 +622,13 @@ int main(int argc, char** argv) {
   ::GetSystemInfo(&system);
   std::printf("Norvella start-up bench under Wine: %lu processors; load average %s at the start\n",
               system.dwNumberOfProcessors, LoadAverage().c_str());
-  for (const Program& p : programs) run(p)->Settle();  // the file cache warmed
+  for (size_t i = 0; i < programs.size(); ++i)
+    if (included[i]) run(programs[i])->Settle();  // the file cache warmed
 
   std::vector<std::vector<Sample>> samples(programs.size());
   for (int round = 0; round < rounds; ++round)
-    for (size_t i = 0; i < programs.size(); ++i) samples[i].push_back(run(programs[i])->Settle());
+    for (size_t i = 0; i < programs.size(); ++i)
+      if (included[i]) samples[i].push_back(run(programs[i])->Settle());
 
   std::printf(
       "\n1. Start-up, %d interleaved rounds, medians: CreateProcess to the window visible "
@@ -620,11 +637,13 @@ int main(int argc, char** argv) {
       rounds);
   std::printf("  %-36s %-27s %9s %12s %10s\n", "", "visible (fastest-slowest)", "ready",
               "working set", "peak");
-  std::vector<Figures> f;
-  for (size_t i = 0; i < programs.size(); ++i) f.push_back(Summarise(programs[i], samples[i]));
+  std::vector<Figures> f(programs.size());
+  for (size_t i = 0; i < programs.size(); ++i)
+    if (included[i]) f[i] = Summarise(programs[i], samples[i]);
   // Besides the ratio of the medians, the median of each round's own ratio: the two starts of a
   // round are seconds apart and share the machine's mood, so it is the steadier figure.
   const auto compare = [&](int program, int yardstick, const char* targets) {
+    if (!included[program] || !included[yardstick]) return;
     std::vector<double> per_round;
     for (int r = 0; r < rounds; ++r)
       per_round.push_back(samples[program][r].visible_ms / samples[yardstick][r].visible_ms);
@@ -653,6 +672,7 @@ int main(int argc, char** argv) {
   std::vector<std::vector<Sample>> traced(programs.size());
   for (int i = 0; i < kTraceStarts; ++i) {
     for (size_t k = 0; k < programs.size(); ++k) {
+      if (!included[k]) continue;
       const Program& p = programs[k];
       ::DeleteFileW(trace_file.c_str());
       auto started = run(p, p.traced ? trace_file : L"");
@@ -664,6 +684,7 @@ int main(int argc, char** argv) {
   std::vector<std::map<std::string, double>> mappings(programs.size());
   std::vector<std::vector<Module>> modules(programs.size());
   for (size_t k = 0; k < programs.size(); ++k) {
+    if (!included[k]) continue;
     auto started = run(programs[k]);
     started->Settle();
     modules[k] = started->Modules();
@@ -674,17 +695,18 @@ int main(int argc, char** argv) {
       "bench's,\n"
       "   medians of %d more starts; time after CreateProcess, working set at the mark\n",
       kTraceStarts);
-  for (size_t k = 0; k < programs.size(); ++k) PrintSteps(programs[k], steps[k], traced[k]);
+  for (size_t k = 0; k < programs.size(); ++k)
+    if (included[k]) PrintSteps(programs[k], steps[k], traced[k]);
 
   std::printf(
       "\n3. Where the memory goes: resident memory by mapping of the Unix process (smaps), beside\n"
       "   the bare window's; rows that differ by 0.1 MB or more\n");
   for (size_t k = 0; k < programs.size(); ++k)
-    if (k != kBare && !mappings[k].empty())
+    if (k != kBare && !mappings[k].empty() && !mappings[kBare].empty())
       PrintMappings(programs[k], mappings[k], mappings[kBare]);
   std::printf("\n   Modules loaded in the process (EnumProcessModules; image sizes)\n");
   for (size_t k = 0; k < programs.size(); ++k)
-    PrintModules(programs[k], modules[k], modules[kBare]);
+    if (included[k] && included[kBare]) PrintModules(programs[k], modules[k], modules[kBare]);
 
   if (idle_seconds > 0) {
     const int server = UnixPidOf("wineserver");
@@ -697,6 +719,7 @@ int main(int argc, char** argv) {
         idle_seconds, server);
     for (const Program& p : programs) {
       if (&p == &programs[kBareCjk]) continue;  // idles as the bare window does
+      if (!included[static_cast<size_t>(&p - programs.data())]) continue;
       auto started = run(p);
       const int pid = UnixPidOf(ExeName(p));
       const auto own_cpu = [&] { return pid ? UnixCpuSeconds(pid) : started->CpuSeconds(); };
