@@ -45,10 +45,11 @@ bool IsTabStop(std::span<const ControlRecord> table, int index) {
   }
 }
 
-bool WaitsForPanel(std::span<const ControlRecord> table, int index) {
-  const ControlIndex parent = At(table, index).parent;
-  if (parent.IsWindow()) return false;
-  const ControlRecord& panel = At(table, parent.value());
+bool WaitsToBeShown(std::span<const ControlRecord> table, int index) {
+  const ControlRecord& r = At(table, index);
+  if (r.kind == ControlKind::Panel && !r.visible()) return true;
+  if (r.parent.IsWindow()) return false;
+  const ControlRecord& panel = At(table, r.parent.value());
   return panel.kind == ControlKind::Panel && !panel.visible();
 }
 

@@ -140,8 +140,8 @@ bool StartsGroup(std::span<const ControlRecord> table, int index);
 // run of option buttons the first (the dialog keys move the stop to the one that is chosen).
 bool IsTabStop(std::span<const ControlRecord> table, int index);
 
-// A control inside a panel that is hidden at start, which a window may make only when the panel
+// A panel hidden at start, or a control inside one: a window may make it only when the panel
 // first shows.
-bool WaitsForPanel(std::span<const ControlRecord> table, int index);
+bool WaitsToBeShown(std::span<const ControlRecord> table, int index);
 
 }  // namespace norvella

@@ -124,7 +124,7 @@ bool ControlSet::Create(HWND window, std::span<const ControlRecord> table, Optio
     Slot& slot = slots_[i];
     slot.rect = r.rect;
     slot.colour = r.colour;
-    if (options_.wait_for_hidden_panels && WaitsForPanel(table, static_cast<int>(i)))
+    if (options_.wait_for_hidden_panels && WaitsToBeShown(table, static_cast<int>(i)))
       slot.waiting = State{std::u16string(r.caption),
                            r.visible(),
                            r.enabled(),
@@ -322,12 +322,37 @@ void ControlSet::SetText(ControlIndex index, std::u16string_view text) {
 
 void ControlSet::SetVisible(ControlIndex index, bool visible) {
   Slot& slot = SlotOf(index);
+  const ControlRecord& r = Record(index);
+  const bool panel = r.kind == ControlKind::Panel;
   if (slot.waiting) {
-    slot.waiting->visible = visible;
-    return;
+    const bool parent_made = r.parent.IsWindow() || SlotOf(r.parent).hwnd;
+    if (!visible || !panel || !parent_made) {
+      slot.waiting->visible = visible;
+      return;
+    }
+    if (!MakeWaitingPanel(index)) return;
   }
-  if (visible && Record(index).kind == ControlKind::Panel) MakeControls(index);
+  if (visible && panel) MakeControls(index);
   ::ShowWindow(slot.hwnd, visible ? SW_SHOW : SW_HIDE);
+}
+
+// A panel shown for the first time, made hidden (its controls come next) and put back in its
+// place among its siblings: made last, it would be last in the tab order.
+bool ControlSet::MakeWaitingPanel(ControlIndex index) {
+  SlotOf(index).waiting->visible = false;
+  if (!Make(index.value())) return false;
+  const ControlIndex parent = Record(index).parent;
+  HWND after = HWND_TOP;
+  for (int i = index.value() - 1; i >= 0; --i) {
+    if (table_[static_cast<std::size_t>(i)].parent != parent ||
+        !slots_[static_cast<std::size_t>(i)].hwnd)
+      continue;
+    after = slots_[static_cast<std::size_t>(i)].hwnd;
+    break;
+  }
+  ::SetWindowPos(SlotOf(index).hwnd, after, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+  return true;
 }
 
 bool ControlSet::Enabled(ControlIndex index) const {

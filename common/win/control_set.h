@@ -4,7 +4,7 @@
 // also answers what the window is asked about its controls: their colours (WM_CTLCOLOR*), the
 // hand pointer, and the shapes it paints.
 //
-// The controls of a panel hidden at start can wait until the panel first shows: until then each
+// A panel hidden at start and its controls can wait until the panel first shows: until then each
 // is a record of what the program set on it, which the reads return and the control then takes.
 #include <windows.h>
 
@@ -25,7 +25,7 @@ class ControlSet {
  public:
   struct Options {
     int first_id = 100;  // a control's id (GetDlgCtrlID, WM_COMMAND) is first_id + its index
-    // The controls of panels hidden at start are made when their panel first shows.
+    // Panels hidden at start and their controls are made when the panel first shows.
     bool wait_for_hidden_panels = false;
     // Called once each control is made, before anything else is sent to it (to subclass it).
     std::function<void(ControlIndex, HWND)> made;
@@ -101,6 +101,7 @@ class ControlSet {
 
   bool MakeControls(std::optional<ControlIndex> panel);
   bool Make(int index);
+  bool MakeWaitingPanel(ControlIndex index);
   Slot& SlotOf(ControlIndex index) { return slots_[static_cast<std::size_t>(index.value())]; }
   const Slot& SlotOf(ControlIndex index) const {
     return slots_[static_cast<std::size_t>(index.value())];

@@ -476,7 +476,23 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
           break;
       }
     }
+    // A panel made when first shown stands where the first panel stands.
+    RECT first{}, shown{};
+    ::GetWindowRect(Control(Ctl::DeletePanel), &first);
+    ::GetWindowRect(Control(panel), &shown);
+    EXPECT_TRUE(::EqualRect(&first, &shown)) << static_cast<int>(panel);
   }
+  // ... and keeps its place among the window's controls, which is their tab order: the table's.
+  std::vector<int> order;
+  for (HWND child = ::GetWindow(window_, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    order.push_back(::GetDlgCtrlID(child));
+  const auto window_controls =
+      std::count_if(text_tool::DesignControls().begin(), text_tool::DesignControls().end(),
+                    [](const ControlRecord& r) {
+                      return r.parent == Ctl::Window && r.kind != ControlKind::Shape;
+                    });
+  EXPECT_EQ(order.size(), static_cast<std::size_t>(window_controls));
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
 // Each panel run once with F5 and undone, with a screenshot of the panel.

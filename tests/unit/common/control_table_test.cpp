@@ -93,9 +93,9 @@ TEST(ControlTableTest, OptionButtonsInAnotherParentStartTheirOwnRun) {
   EXPECT_FALSE(StartsGroup(table, 4));
 }
 
-TEST(ControlTableTest, OnlyTheControlsOfAHiddenPanelWait) {
+TEST(ControlTableTest, OnlyAHiddenPanelAndItsControlsWait) {
   for (int i = 0; i < static_cast<int>(std::size(kPage)); ++i)
-    EXPECT_EQ(WaitsForPanel(kPage, i), kPage[i].id == Id::Inside) << i;
+    EXPECT_EQ(WaitsToBeShown(kPage, i), kPage[i].id == Id::Extra || kPage[i].id == Id::Inside) << i;
 }
 
 TEST(ControlTableTest, AWellFormedTableHasEveryRecordAtItsIndexAndParentsFirst) {
