@@ -124,7 +124,11 @@ bool ControlSet::Create(HWND window, std::span<const ControlRecord> table, Optio
     Slot& slot = slots_[i];
     slot.rect = r.rect;
     slot.colour = r.colour;
-    if (options_.wait_for_hidden_panels && WaitsToBeShown(table, static_cast<int>(i)))
+    const bool waits_for_panel =
+        options_.wait_for_hidden_panels && WaitsToBeShown(table, static_cast<int>(i));
+    slot.after_paint =
+        options_.lists_after_first_paint && !waits_for_panel && r.kind == ControlKind::DropDownList;
+    if (waits_for_panel || slot.after_paint)
       slot.waiting = State{std::u16string(r.caption),
                            r.visible(),
                            r.enabled(),
@@ -140,11 +144,36 @@ bool ControlSet::Create(HWND window, std::span<const ControlRecord> table, Optio
 bool ControlSet::MakeControls(std::optional<ControlIndex> panel) {
   for (std::size_t i = 0; i < table_.size(); ++i) {
     const ControlRecord& r = table_[i];
-    if (r.kind == ControlKind::Shape || slots_[i].hwnd) continue;
+    if (r.kind == ControlKind::Shape || slots_[i].hwnd || slots_[i].after_paint) continue;
     if (panel ? r.parent != *panel : slots_[i].waiting.has_value()) continue;
     if (!Make(static_cast<int>(i))) return false;
   }
   return true;
+}
+
+bool ControlSet::MakeWaitingLists() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].after_paint) continue;
+    slots_[i].after_paint = false;
+    if (!Make(static_cast<int>(i))) return false;
+    PutInTableOrder(ControlIndex::At(static_cast<int>(i)));
+  }
+  return true;
+}
+
+// A control made after its siblings goes back to its place among them, which is the tab order:
+// right after the sibling before it in the table.
+void ControlSet::PutInTableOrder(ControlIndex index) {
+  const ControlIndex parent = Record(index).parent;
+  HWND after = HWND_TOP;
+  for (int i = index.value() - 1; i >= 0; --i) {
+    const Slot& sibling = slots_[static_cast<std::size_t>(i)];
+    if (table_[static_cast<std::size_t>(i)].parent != parent || !sibling.hwnd) continue;
+    after = sibling.hwnd;
+    break;
+  }
+  ::SetWindowPos(SlotOf(index).hwnd, after, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 bool ControlSet::Make(int index) {
@@ -336,22 +365,11 @@ void ControlSet::SetVisible(ControlIndex index, bool visible) {
   ::ShowWindow(slot.hwnd, visible ? SW_SHOW : SW_HIDE);
 }
 
-// A panel shown for the first time, made hidden (its controls come next) and put back in its
-// place among its siblings: made last, it would be last in the tab order.
+// A panel shown for the first time: made hidden (its controls come next), in its place.
 bool ControlSet::MakeWaitingPanel(ControlIndex index) {
   SlotOf(index).waiting->visible = false;
   if (!Make(index.value())) return false;
-  const ControlIndex parent = Record(index).parent;
-  HWND after = HWND_TOP;
-  for (int i = index.value() - 1; i >= 0; --i) {
-    if (table_[static_cast<std::size_t>(i)].parent != parent ||
-        !slots_[static_cast<std::size_t>(i)].hwnd)
-      continue;
-    after = slots_[static_cast<std::size_t>(i)].hwnd;
-    break;
-  }
-  ::SetWindowPos(SlotOf(index).hwnd, after, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+  PutInTableOrder(index);
   return true;
 }
 

@@ -27,6 +27,10 @@ class ControlSet {
     int first_id = 100;  // a control's id (GetDlgCtrlID, WM_COMMAND) is first_id + its index
     // Panels hidden at start and their controls are made when the panel first shows.
     bool wait_for_hidden_panels = false;
+    // The drop-down lists that would be made at start wait for MakeWaitingLists, which the window
+    // calls once it has painted: under Wine each list makes a pop-up window of its own, and two
+    // of them were a fifth of a window's start.
+    bool lists_after_first_paint = false;
     // Called once each control is made, before anything else is sent to it (to subclass it).
     std::function<void(ControlIndex, HWND)> made;
   };
@@ -40,6 +44,9 @@ class ControlSet {
   // formed (IsWellFormed) and outlive the set: a static array. False when a control could not be
   // made.
   bool Create(HWND window, std::span<const ControlRecord> table, Options options);
+  // Makes the drop-down lists that wait for the window's first paint (lists_after_first_paint),
+  // each as the program left it, in its place in the tab order.
+  bool MakeWaitingLists();
 
   // The control's window; nullptr for a shape or a control that waits for its panel.
   HWND operator[](ControlIndex index) const;
@@ -94,6 +101,7 @@ class ControlSet {
   struct Slot {
     HWND hwnd = nullptr;
     std::optional<State> waiting;  // not made yet: what was set on it
+    bool after_paint = false;      // a list waiting for MakeWaitingLists
     TwipRect rect;                 // shapes and waiting controls
     std::optional<Colour> colour;
   };
@@ -102,6 +110,7 @@ class ControlSet {
   bool MakeControls(std::optional<ControlIndex> panel);
   bool Make(int index);
   bool MakeWaitingPanel(ControlIndex index);
+  void PutInTableOrder(ControlIndex index);
   Slot& SlotOf(ControlIndex index) { return slots_[static_cast<std::size_t>(index.value())]; }
   const Slot& SlotOf(ControlIndex index) const {
     return slots_[static_cast<std::size_t>(index.value())];

@@ -21,6 +21,8 @@ using norvella::win::WindowText;
 
 constexpr wchar_t kClassName[] = L"Scrivlet.Form1";
 constexpr UINT_PTR kTimerId = 1;
+// Posted once the window has painted: the drop-down lists are made then.
+constexpr UINT kMakeListsMessage = WM_APP + 1;
 
 // The boxes whose typed characters the model sees first (and may drop).
 bool FiltersKeys(Ctl id) {
@@ -82,6 +84,7 @@ bool ToolWindow::Create() {
           hwnd(), DesignControls(),
           {.first_id = kFirstControlId,
            .wait_for_hidden_panels = true,
+           .lists_after_first_paint = true,
            .made = [this](ControlIndex id, HWND control) { Subclass(id.As<Ctl>(), control); }}))
     return false;
 
@@ -296,7 +299,9 @@ void ToolWindow::Show(TwipPoint origin) {
   ::UpdateWindow(hwnd());
   ::SetForegroundWindow(hwnd());
   ::SetFocus(Handle(Ctl::Editor));
-  norvella::win::EndStartTrace("window painted, focus in the editor");
+  norvella::win::StartMark("window painted, focus in the editor");
+  // Before any key or click: posted messages come first.
+  ::PostMessageW(hwnd(), kMakeListsMessage, 0, 0);
 }
 
 void ToolWindow::PlaceControl(Ctl id, const TwipRect& rect) { controls_.Place(id, rect); }
@@ -467,6 +472,10 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) model_.OnResize();
+      return 0;
+    case kMakeListsMessage:
+      controls_.MakeWaitingLists();
+      norvella::win::EndStartTrace("first panel's lists made");
       return 0;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);

@@ -42,6 +42,9 @@ class ScrivletTest : public ::testing::Test {
     window_ = WaitForWindow(program_.pid(), kScrivletTitle);
     EXPECT_NE(window_, nullptr) << "Scrivlet's window did not appear";
     if (window_) editor_ = Control(text_tool::Ctl::Editor);
+    // The window is whole once the program first waits for input: the first panel's lists are
+    // made after its first paint.
+    if (window_) ::WaitForInputIdle(program_.handle(), 10000);
     return window_;
   }
 

@@ -482,17 +482,22 @@ TEST_F(ScrivletTest, EveryPanelShowsItsStartState) {
     ::GetWindowRect(Control(panel), &shown);
     EXPECT_TRUE(::EqualRect(&first, &shown)) << static_cast<int>(panel);
   }
-  // ... and keeps its place among the window's controls, which is their tab order: the table's.
-  std::vector<int> order;
-  for (HWND child = ::GetWindow(window_, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-    order.push_back(::GetDlgCtrlID(child));
-  const auto window_controls =
-      std::count_if(text_tool::DesignControls().begin(), text_tool::DesignControls().end(),
-                    [](const ControlRecord& r) {
-                      return r.parent == Ctl::Window && r.kind != ControlKind::Shape;
-                    });
-  EXPECT_EQ(order.size(), static_cast<std::size_t>(window_controls));
-  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  // Controls made late (a panel when first shown, the first panel's lists after the first paint)
+  // keep their place among their siblings, which is their tab order: the table's.
+  for (const Ctl parent :
+       {Ctl::Window, Ctl::DeletePanel, Ctl::ConvertPanel, Ctl::GeneratePanel, Ctl::ArrangePanel,
+        Ctl::CompressPanel, Ctl::SpecialPanel, Ctl::InsertPanel}) {
+    SCOPED_TRACE(::testing::Message() << "children of " << static_cast<int>(parent));
+    std::vector<int> order;
+    const HWND window = parent == Ctl::Window ? window_ : Control(parent);
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+      order.push_back(::GetDlgCtrlID(child));
+    const auto controls = std::count_if(
+        text_tool::DesignControls().begin(), text_tool::DesignControls().end(),
+        [&](const ControlRecord& r) { return r.parent == parent && r.kind != ControlKind::Shape; });
+    EXPECT_EQ(order.size(), static_cast<std::size_t>(controls));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  }
 }
 
 // Each panel run once with F5 and undone, with a screenshot of the panel.
