@@ -37,9 +37,17 @@ SIZE TextExtent(HDC dc, std::u16string_view text) {
 }
 
 SIZE TextExtent(HFONT font, std::u16string_view text) {
-  const WindowDc screen(nullptr);
-  const SelectedObject selected(screen.get(), font);
-  return TextExtent(screen.get(), text);
+  // One memory device context for every measure: under Wine each screen device context is a
+  // few calls to its server, and a window measures its labels one by one as it makes them. The
+  // programs measure on their one UI thread.
+  static const UniqueMemoryDc measure(::CreateCompatibleDC(nullptr));
+  if (!measure) {
+    const WindowDc screen(nullptr);
+    const SelectedObject selected(screen.get(), font);
+    return TextExtent(screen.get(), text);
+  }
+  const SelectedObject selected(measure.get(), font);
+  return TextExtent(measure.get(), text);
 }
 
 void PaintBuffered(HWND window, HDC dc, const std::function<void(HDC, const RECT& client)>& paint) {
