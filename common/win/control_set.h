@@ -48,7 +48,8 @@ class ControlSet {
   // each as the program left it, in its place in the tab order.
   bool MakeWaitingLists();
 
-  // The control's window; nullptr for a shape or a control that waits for its panel.
+  // The control's window; nullptr for a shape or a control not made yet (it waits for its panel
+  // or for the window's first paint).
   HWND operator[](ControlIndex index) const;
   std::optional<ControlIndex> IndexOf(HWND control) const;
   std::optional<ControlIndex> IndexOfId(int id) const;
