@@ -155,8 +155,12 @@ bool ControlSet::MakeWaitingLists() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i].after_paint) continue;
     slots_[i].after_paint = false;
+    // Made hidden and shown once whole: a visible list repaints at each step of its making.
+    const bool visible = slots_[i].waiting->visible;
+    slots_[i].waiting->visible = false;
     if (!Make(static_cast<int>(i))) return false;
     PutInTableOrder(ControlIndex::At(static_cast<int>(i)));
+    if (visible) ::ShowWindow(slots_[i].hwnd, SW_SHOWNA);
   }
   return true;
 }
