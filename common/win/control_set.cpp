@@ -64,7 +64,8 @@ class ControlSet::Panel final : public WindowBase {
   explicit Panel(std::optional<COLORREF> caption_colour) : caption_colour_(caption_colour) {}
 
   bool Create(HWND parent, int id, std::u16string_view caption, DWORD style, const RECT& r) {
-    if (!RegisterOnce({kPanelClassName})) return false;
+    // Its edge runs round the whole panel: a new size paints it whole, with its controls.
+    if (!RegisterOnce({kPanelClassName, CS_HREDRAW | CS_VREDRAW})) return false;
     if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r, parent))
       return false;
     ::SetWindowLongPtrW(hwnd(), GWLP_ID, id);

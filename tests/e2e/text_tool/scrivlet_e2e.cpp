@@ -89,6 +89,44 @@ TEST_F(ScrivletTest, AWindowDraggedTooSmallSpringsBack) {
       2000ms));
 }
 
+// The panels grow and shrink with the window, and their etched edge goes with them: a taller
+// window shows no bottom edge of the shorter panel inside the panel, a shorter one keeps the edge
+// at the panel's new bottom.
+TEST_F(ScrivletTest, APanelsEdgeFollowsItsBottomWhenTheWindowIsResized) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  // The first tick sets the minimum size the window keeps; resizes come after it.
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::CharCount) == L"字符数量(包括回车)：0"; }, 2000ms));
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  const auto rect_of = [&](Ctl id) {
+    RECT r{};
+    ::GetWindowRect(Control(id), &r);
+    return r;
+  };
+  // The two rows of the etched edge at the bottom of `r`, at the middle of its width.
+  const auto edge_at = [&](const RECT& r) {
+    const int x = (r.left + r.right) / 2;
+    return ScreenPixel(x, r.bottom - 1) != face || ScreenPixel(x, r.bottom - 2) != face;
+  };
+  // 120 pixels taller, then 60 back: the second bottom lies where the panel had no edge yet.
+  const RECT outer = ReadWindow(window_).rect;
+  for (const int taller : {120, 60}) {
+    SCOPED_TRACE(taller);
+    const RECT before[] = {rect_of(Ctl::KindSelector), rect_of(Ctl::DeletePanel)};
+    ::SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                   outer.bottom - outer.top + taller, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(WaitUntil([&] { return rect_of(Ctl::DeletePanel).bottom != before[1].bottom; }));
+    for (const auto& [panel, was] :
+         {std::pair{Ctl::KindSelector, before[0]}, std::pair{Ctl::DeletePanel, before[1]}}) {
+      SCOPED_TRACE(static_cast<int>(panel));
+      const RECT now = rect_of(panel);
+      EXPECT_TRUE(WaitUntil([&] { return edge_at(now); }, 1000ms));
+      if (now.bottom > was.bottom) EXPECT_TRUE(WaitUntil([&] { return !edge_at(was); }, 1000ms));
+    }
+  }
+  Screenshot("scrivlet_resized_panels");
+}
+
 TEST_F(ScrivletTest, F5RunsTheOperationAndCtrlZUndoesIt) {
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"a1b22c");
