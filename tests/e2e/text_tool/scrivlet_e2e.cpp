@@ -127,6 +127,29 @@ TEST_F(ScrivletTest, APanelsEdgeFollowsItsBottomWhenTheWindowIsResized) {
   Screenshot("scrivlet_resized_panels");
 }
 
+// Input the user gives as soon as the window shows reaches what it was meant for, also before the
+// first panel's lists are made: a click where a list stands drops that list, keys typed go into
+// the editor.
+TEST_F(ScrivletTest, AClickOrKeysAtOnceAfterTheWindowShowsReachTheirControl) {
+  ASSERT_TRUE(Start(false));
+  const HWND panel = Control(Ctl::DeletePanel);
+  ASSERT_NE(panel, nullptr);
+  RECT frame{};
+  ::GetWindowRect(panel, &frame);
+  const TwipRect list = text_tool::Spec(Ctl::DeleteType).rect;
+  Click(frame.left + Px(list.left + list.width / 2), frame.top + Px(list.top + list.height / 2));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ::SendMessageW(Control(Ctl::DeleteType), CB_GETDROPPEDSTATE, 0, 0) != FALSE; }));
+  Screenshot("scrivlet_list_dropped_at_once");
+  PressKey(VK_ESCAPE);
+  program_.Kill();
+
+  ASSERT_TRUE(Start(false));
+  ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window_; }));
+  TypeText(L"ab");
+  EXPECT_TRUE(EditorIs(L"ab")) << WindowText(editor_);
+}
+
 TEST_F(ScrivletTest, F5RunsTheOperationAndCtrlZUndoesIt) {
   ASSERT_TRUE(Start());
   TypeIntoEditor(L"a1b22c");
