@@ -64,8 +64,7 @@ class ControlSet::Panel final : public WindowBase {
   explicit Panel(std::optional<COLORREF> caption_colour) : caption_colour_(caption_colour) {}
 
   bool Create(HWND parent, int id, std::u16string_view caption, DWORD style, const RECT& r) {
-    // Its edge runs round the whole panel: a new size paints it whole, with its controls.
-    if (!RegisterOnce({kPanelClassName, CS_HREDRAW | CS_VREDRAW})) return false;
+    if (!RegisterOnce({kPanelClassName})) return false;
     if (!WindowBase::Create(kPanelClassName, caption, style, WS_EX_CONTROLPARENT, r, parent))
       return false;
     ::SetWindowLongPtrW(hwnd(), GWLP_ID, id);
@@ -86,6 +85,9 @@ class ControlSet::Panel final : public WindowBase {
         return ::SendMessageW(::GetParent(hwnd()), message, wparam, lparam);
       case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wparam);
+        return 0;
+      case WM_SIZE:
+        RedrawEdges(LOWORD(lparam), HIWORD(lparam));
         return 0;
     }
     return DefaultHandler(message, wparam, lparam);
@@ -108,8 +110,26 @@ class ControlSet::Panel final : public WindowBase {
     TextLineOut(dc, 8, 0, caption);
   }
 
+  // The etched edge runs round the panel: a new size draws it again where it ran and where it
+  // runs now (with whatever control stands there). The rest of the panel keeps its pixels.
+  void RedrawEdges(int width, int height) {
+    constexpr int kEdge = 2;
+    if (width != size_.cx) {
+      const RECT band{std::min<int>(width, size_.cx) - kEdge, 0, std::max<int>(width, size_.cx),
+                      height};
+      ::InvalidateRect(hwnd(), &band, FALSE);
+    }
+    if (height != size_.cy) {
+      const RECT band{0, std::min<int>(height, size_.cy) - kEdge, width,
+                      std::max<int>(height, size_.cy)};
+      ::InvalidateRect(hwnd(), &band, FALSE);
+    }
+    size_ = {width, height};
+  }
+
   std::optional<COLORREF> caption_colour_;
   HFONT font_ = nullptr;
+  SIZE size_{};
 };
 
 ControlSet::ControlSet() = default;
