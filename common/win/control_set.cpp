@@ -486,16 +486,19 @@ void ControlSet::Place(ControlIndex index, const TwipRect& rect) {
   ::GetWindowRect(slot.hwnd, &now);
   ::MapWindowPoints(HWND_DESKTOP, ::GetParent(slot.hwnd), reinterpret_cast<POINT*>(&now), 2);
   const bool placed = now.left == place.left && now.top == place.top;
+  // A control moved is drawn afresh where it lands: the pixels the system would carry over from
+  // its old place are not all its own while a layout moves its neighbours too (a status field
+  // moved and widened on maximising showed one character of its text).
+  constexpr UINT kMove = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
   if (r.Is(ControlStyle::FitText)) {
     if (!placed)
-      ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, 0, 0, kMove | SWP_NOSIZE);
     return;
   }
   if (!placed || now.right - now.left != place.right - place.left ||
       now.bottom - now.top != place.bottom - place.top)
-    ::MoveWindow(slot.hwnd, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, TRUE);
+    ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, kMove);
   if (GrowsToText(r)) WidenToText(slot.hwnd);
 }
 

@@ -2,6 +2,8 @@
 // keyboard and the picture button, the count boxes' key filter and leaving through the menu.
 #include <algorithm>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "common/random_source.h"
 #include "common/win/wide.h"
@@ -125,6 +127,58 @@ TEST_F(ScrivletTest, APanelsEdgeFollowsItsBottomWhenTheWindowIsResized) {
     }
   }
   Screenshot("scrivlet_resized_panels");
+}
+
+// How many pixels of a control's client area differ from the face colour behind its text.
+int InkOf(HWND control) {
+  RECT r{};
+  ::GetClientRect(control, &r);
+  ::MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const win::WindowDc screen(nullptr);
+  const win::UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
+  const win::UniqueBitmap bitmap(::CreateCompatibleBitmap(screen.get(), width, height));
+  {
+    const win::SelectedObject selected(memory.get(), bitmap.get());
+    ::BitBlt(memory.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
+  }
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  ::GetDIBits(memory.get(), bitmap.get(), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  const std::uint32_t face_pixel =
+      (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  return static_cast<int>(std::count_if(
+      pixels.begin(), pixels.end(), [&](std::uint32_t p) { return (p & 0xFFFFFF) != face_pixel; }));
+}
+
+// The status fields move and grow when the window is maximised, and show their whole text
+// there: the message field showed only the last character of the kind's caption.
+TEST_F(ScrivletTest, TheStatusLineShowsItsWholeTextsWhenTheWindowIsMaximised) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::GenerateChoice);
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::MessageField) == L"批量生成字符"; }));
+  const Ctl fields[] = {Ctl::LastAction, Ctl::CharCount, Ctl::MessageField};
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::CharCount) == L"字符数量(包括回车)：0"; }, 2000ms));
+  std::this_thread::sleep_for(300ms);  // painted
+  int ink[3] = {};
+  for (int i = 0; i < 3; ++i) ink[i] = InkOf(Control(fields[i]));
+  RECT before{};
+  ::GetWindowRect(Control(Ctl::MessageField), &before);
+  ::ShowWindow(window_, SW_MAXIMIZE);
+  ASSERT_TRUE(WaitUntil([&] {
+    RECT now{};
+    ::GetWindowRect(Control(Ctl::MessageField), &now);
+    return now.left != before.left;
+  }));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(static_cast<int>(fields[i]));
+    EXPECT_TRUE(WaitUntil([&] { return InkOf(Control(fields[i])) == ink[i]; }, 1000ms))
+        << InkOf(Control(fields[i])) << " pixels of text, " << ink[i] << " before";
+  }
+  Screenshot("scrivlet_maximised");
 }
 
 // Input the user gives as soon as the window shows reaches what it was meant for, also before the
