@@ -320,6 +320,31 @@ TEST_F(ScrivletTest, EscapeInAnyBoxLeavesTheProgramThePanelAndTheText) {
   EXPECT_TRUE(program_.Running());
 }
 
+// Esc closes nothing from the other controls either (an option button, a check box, a list closed
+// or dropped); Alt+F4 closes the window as its close box does, writing the settings, also from a
+// list.
+TEST_F(ScrivletTest, EscapeElsewhereClosesNothingAndAltF4ClosesWithTheSettings) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::ConvertChoice);
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::ConvertPanel); }));
+  for (const Ctl id : {Ctl::ConvertChoice, Ctl::ConvertToLineBreak, Ctl::ConvertType}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    ::SetFocus(nullptr);
+    ClickOn(id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);  // the dropped list closed by the first
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(program_.Running());
+    EXPECT_TRUE(PanelShown(Ctl::ConvertPanel));
+  }
+  EXPECT_FALSE(IniExists());
+  PressKey(VK_F4, {VK_MENU});
+  EXPECT_TRUE(program_.WaitForExit());
+  EXPECT_TRUE(IniExists());
+}
+
 // Tab and Shift+Tab go on from a multi-line box as from any other box; no tab character goes in.
 TEST_F(ScrivletTest, TabLeavesEveryMultiLineBoxAndShiftTabComesBack) {
   ASSERT_TRUE(Start());
