@@ -86,6 +86,9 @@ class ControlSet::Panel final : public WindowBase {
       case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wparam);
         return 0;
+      case WM_SIZE:
+        RedrawEdges(LOWORD(lparam), HIWORD(lparam));
+        return 0;
     }
     return DefaultHandler(message, wparam, lparam);
   }
@@ -107,8 +110,26 @@ class ControlSet::Panel final : public WindowBase {
     TextLineOut(dc, 8, 0, caption);
   }
 
+  // The etched edge runs round the panel: a new size draws it again where it ran and where it
+  // runs now (with whatever control stands there). The rest of the panel keeps its pixels.
+  void RedrawEdges(int width, int height) {
+    constexpr int kEdge = 2;
+    if (width != size_.cx) {
+      const RECT band{std::min<int>(width, size_.cx) - kEdge, 0, std::max<int>(width, size_.cx),
+                      height};
+      ::InvalidateRect(hwnd(), &band, FALSE);
+    }
+    if (height != size_.cy) {
+      const RECT band{0, std::min<int>(height, size_.cy) - kEdge, width,
+                      std::max<int>(height, size_.cy)};
+      ::InvalidateRect(hwnd(), &band, FALSE);
+    }
+    size_ = {width, height};
+  }
+
   std::optional<COLORREF> caption_colour_;
   HFONT font_ = nullptr;
+  SIZE size_{};
 };
 
 ControlSet::ControlSet() = default;
@@ -469,16 +490,19 @@ void ControlSet::Place(ControlIndex index, const TwipRect& rect) {
   ::GetWindowRect(slot.hwnd, &now);
   ::MapWindowPoints(HWND_DESKTOP, ::GetParent(slot.hwnd), reinterpret_cast<POINT*>(&now), 2);
   const bool placed = now.left == place.left && now.top == place.top;
+  // A control moved is drawn afresh where it lands: the pixels the system would carry over from
+  // its old place are not all its own while a layout moves its neighbours too (a status field
+  // moved and widened on maximising showed one character of its text).
+  constexpr UINT kMove = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
   if (r.Is(ControlStyle::FitText)) {
     if (!placed)
-      ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, 0, 0, kMove | SWP_NOSIZE);
     return;
   }
   if (!placed || now.right - now.left != place.right - place.left ||
       now.bottom - now.top != place.bottom - place.top)
-    ::MoveWindow(slot.hwnd, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, TRUE);
+    ::SetWindowPos(slot.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, kMove);
   if (GrowsToText(r)) WidenToText(slot.hwnd);
 }
 

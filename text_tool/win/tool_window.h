@@ -23,7 +23,8 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   bool Create();
   TextTool& model() { return model_; }
   // What the message loop applies: the menu shortcuts, then the window's own rules for Esc and Tab
-  // in its boxes (PreTranslate, true when it took the message), then the dialog keys.
+  // in its boxes and Alt+F4 in its lists (PreTranslate, true when it took the message), then the
+  // dialog keys.
   norvella::win::MessageLoopHooks LoopHooks();
   bool PreTranslate(MSG& msg);
 

@@ -36,15 +36,15 @@ class ScrivletTest : public ::testing::Test {
     ::DeleteFileW(ini_.c_str());
   }
 
-  HWND Start() {
+  // `whole`: returns once the program first waits for input, when the window is whole (the first
+  // panel's lists are made after its first paint); otherwise as soon as the window shows.
+  HWND Start(bool whole = true) {
     program_ = Program::Start(exe_, folder_);
     EXPECT_TRUE(program_.started());
     window_ = WaitForWindow(program_.pid(), kScrivletTitle);
     EXPECT_NE(window_, nullptr) << "Scrivlet's window did not appear";
     if (window_) editor_ = Control(text_tool::Ctl::Editor);
-    // The window is whole once the program first waits for input: the first panel's lists are
-    // made after its first paint.
-    if (window_) ::WaitForInputIdle(program_.handle(), 10000);
+    if (window_ && whole) ::WaitForInputIdle(program_.handle(), 10000);
     return window_;
   }
 

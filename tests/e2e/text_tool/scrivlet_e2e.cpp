@@ -2,6 +2,8 @@
 // keyboard and the picture button, the count boxes' key filter and leaving through the menu.
 #include <algorithm>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "common/random_source.h"
 #include "common/win/wide.h"
@@ -87,6 +89,119 @@ TEST_F(ScrivletTest, AWindowDraggedTooSmallSpringsBack) {
         return r.right - r.left == Px(12150) && r.bottom - r.top == Px(7500);
       },
       2000ms));
+}
+
+// The panels grow and shrink with the window, and their etched edge goes with them: a taller
+// window shows no bottom edge of the shorter panel inside the panel, a shorter one keeps the edge
+// at the panel's new bottom.
+TEST_F(ScrivletTest, APanelsEdgeFollowsItsBottomWhenTheWindowIsResized) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  // The first tick sets the minimum size the window keeps; resizes come after it.
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::CharCount) == L"字符数量(包括回车)：0"; }, 2000ms));
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  const auto rect_of = [&](Ctl id) {
+    RECT r{};
+    ::GetWindowRect(Control(id), &r);
+    return r;
+  };
+  // The two rows of the etched edge at the bottom of `r`, at the middle of its width.
+  const auto edge_at = [&](const RECT& r) {
+    const int x = (r.left + r.right) / 2;
+    return ScreenPixel(x, r.bottom - 1) != face || ScreenPixel(x, r.bottom - 2) != face;
+  };
+  // 120 pixels taller, then 60 back: the second bottom lies where the panel had no edge yet.
+  const RECT outer = ReadWindow(window_).rect;
+  for (const int taller : {120, 60}) {
+    SCOPED_TRACE(taller);
+    const RECT before[] = {rect_of(Ctl::KindSelector), rect_of(Ctl::DeletePanel)};
+    ::SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                   outer.bottom - outer.top + taller, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(WaitUntil([&] { return rect_of(Ctl::DeletePanel).bottom != before[1].bottom; }));
+    for (const auto& [panel, was] :
+         {std::pair{Ctl::KindSelector, before[0]}, std::pair{Ctl::DeletePanel, before[1]}}) {
+      SCOPED_TRACE(static_cast<int>(panel));
+      const RECT now = rect_of(panel);
+      EXPECT_TRUE(WaitUntil([&] { return edge_at(now); }, 1000ms));
+      if (now.bottom > was.bottom) EXPECT_TRUE(WaitUntil([&] { return !edge_at(was); }, 1000ms));
+    }
+  }
+  Screenshot("scrivlet_resized_panels");
+}
+
+// How many pixels of a control's client area differ from the face colour behind its text.
+int InkOf(HWND control) {
+  RECT r{};
+  ::GetClientRect(control, &r);
+  ::MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const win::WindowDc screen(nullptr);
+  const win::UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
+  const win::UniqueBitmap bitmap(::CreateCompatibleBitmap(screen.get(), width, height));
+  {
+    const win::SelectedObject selected(memory.get(), bitmap.get());
+    ::BitBlt(memory.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
+  }
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  ::GetDIBits(memory.get(), bitmap.get(), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  const std::uint32_t face_pixel =
+      (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  return static_cast<int>(std::count_if(
+      pixels.begin(), pixels.end(), [&](std::uint32_t p) { return (p & 0xFFFFFF) != face_pixel; }));
+}
+
+// The status fields move and grow when the window is maximised, and show their whole text
+// there: the message field showed only the last character of the kind's caption.
+TEST_F(ScrivletTest, TheStatusLineShowsItsWholeTextsWhenTheWindowIsMaximised) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::GenerateChoice);
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::MessageField) == L"批量生成字符"; }));
+  const Ctl fields[] = {Ctl::LastAction, Ctl::CharCount, Ctl::MessageField};
+  ASSERT_TRUE(WaitUntil([&] { return Text(Ctl::CharCount) == L"字符数量(包括回车)：0"; }, 2000ms));
+  std::this_thread::sleep_for(300ms);  // painted
+  int ink[3] = {};
+  for (int i = 0; i < 3; ++i) ink[i] = InkOf(Control(fields[i]));
+  RECT before{};
+  ::GetWindowRect(Control(Ctl::MessageField), &before);
+  ::ShowWindow(window_, SW_MAXIMIZE);
+  ASSERT_TRUE(WaitUntil([&] {
+    RECT now{};
+    ::GetWindowRect(Control(Ctl::MessageField), &now);
+    return now.left != before.left;
+  }));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(static_cast<int>(fields[i]));
+    EXPECT_TRUE(WaitUntil([&] { return InkOf(Control(fields[i])) == ink[i]; }, 1000ms))
+        << InkOf(Control(fields[i])) << " pixels of text, " << ink[i] << " before";
+  }
+  Screenshot("scrivlet_maximised");
+}
+
+// Input the user gives as soon as the window shows reaches what it was meant for, also before the
+// first panel's lists are made: a click where a list stands drops that list, keys typed go into
+// the editor.
+TEST_F(ScrivletTest, AClickOrKeysAtOnceAfterTheWindowShowsReachTheirControl) {
+  ASSERT_TRUE(Start(false));
+  const HWND panel = Control(Ctl::DeletePanel);
+  ASSERT_NE(panel, nullptr);
+  RECT frame{};
+  ::GetWindowRect(panel, &frame);
+  const TwipRect list = text_tool::Spec(Ctl::DeleteType).rect;
+  Click(frame.left + Px(list.left + list.width / 2), frame.top + Px(list.top + list.height / 2));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ::SendMessageW(Control(Ctl::DeleteType), CB_GETDROPPEDSTATE, 0, 0) != FALSE; }));
+  Screenshot("scrivlet_list_dropped_at_once");
+  PressKey(VK_ESCAPE);
+  program_.Kill();
+
+  ASSERT_TRUE(Start(false));
+  ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window_; }));
+  TypeText(L"ab");
+  EXPECT_TRUE(EditorIs(L"ab")) << WindowText(editor_);
 }
 
 TEST_F(ScrivletTest, F5RunsTheOperationAndCtrlZUndoesIt) {
@@ -203,6 +318,31 @@ TEST_F(ScrivletTest, EscapeInAnyBoxLeavesTheProgramThePanelAndTheText) {
   EXPECT_TRUE(WaitUntil([&] { return Focused() == Control(Ctl::DeleteCount); }));
   EXPECT_EQ(WindowText(editor_), L"abc");
   EXPECT_TRUE(program_.Running());
+}
+
+// Esc closes nothing from the other controls either (an option button, a check box, a list closed
+// or dropped); Alt+F4 closes the window as its close box does, writing the settings, also from a
+// list.
+TEST_F(ScrivletTest, EscapeElsewhereClosesNothingAndAltF4ClosesWithTheSettings) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Activate(window_));
+  ClickOn(Ctl::ConvertChoice);
+  ASSERT_TRUE(WaitUntil([&] { return PanelShown(Ctl::ConvertPanel); }));
+  for (const Ctl id : {Ctl::ConvertChoice, Ctl::ConvertToLineBreak, Ctl::ConvertType}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    ::SetFocus(nullptr);
+    ClickOn(id);
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(id); }));
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);  // the dropped list closed by the first
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(program_.Running());
+    EXPECT_TRUE(PanelShown(Ctl::ConvertPanel));
+  }
+  EXPECT_FALSE(IniExists());
+  PressKey(VK_F4, {VK_MENU});
+  EXPECT_TRUE(program_.WaitForExit());
+  EXPECT_TRUE(IniExists());
 }
 
 // Tab and Shift+Tab go on from a multi-line box as from any other box; no tab character goes in.

@@ -216,6 +216,25 @@ TEST_F(StartTest, ClosingWritesAllNineLinesThatTheNextStartReads) {
   EXPECT_EQ(next_view.bounds.Size(), (TwipSize{14000, 9000}));
 }
 
+// A face the code page cannot name (a Korean system's 맑은 고딕) is kept in UTF-8 with a
+// byte-order mark, and the next start reads it back whole.
+TEST_F(StartTest, AFaceTheCodePageCannotHoldIsKeptInUtf8) {
+  tool.Start();
+  view.font_choice = FontChoice{Font(u"맑은 고딕", 11), Colour::FromRgb(0, 0, 0)};
+  tool.OnCommand(Command::Font);
+  tool.OnCloseRequest();
+  const std::string& bytes = files.files[std::u16string(kIniPath)];
+  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(Ini().substr(0, 18), u"FontName = 맑은 고딕\r\n");
+
+  FakeToolView next_view;
+  TextTool next(next_view, services());
+  next_view.tool = &next;
+  next.Start();
+  EXPECT_EQ(next_view.font.face, u"맑은 고딕");
+  EXPECT_EQ(next_view.font.points, 11);
+}
+
 TEST_F(StartTest, AFailedSettingsWriteKeepsTheEarlierFile) {
   WriteIni(kDesignIni);
   files.failing.insert(std::u16string(kIniPath));
