@@ -316,6 +316,12 @@ void PracticalNote::SetOpacity(int alpha) {
 // --- keys and the edit menu ------------------------------------------------------------------
 
 bool PracticalNote::OnTextKeyDown(int virtual_key, KeyModifiers modifiers) {
+  // Shift+Delete is the box's other cut key: with a selection it cuts as the menu does. Without
+  // one it stays the box's.
+  if (modifiers.ShiftAlone() && virtual_key == kKeyDelete && !view_.SelectedText().empty()) {
+    RunEditCommand(kCmdCut);
+    return true;
+  }
   if (!modifiers.CtrlAlone()) {
     // Rich-text boxes give Ctrl+Shift+A (and Ctrl+Alt+A) meanings of their own, select all in
     // some versions and all capitals in others; on the note it does nothing.

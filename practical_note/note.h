@@ -40,6 +40,7 @@ inline constexpr TwipSize kNoteMinimumSize{1200, 800};
 inline constexpr int kKeyF7 = 118;
 inline constexpr int kKeyPadPlus = 107;
 inline constexpr int kKeyPadMinus = 109;
+inline constexpr int kKeyDelete = 46;
 
 // Edit menu command identifiers; 301, 304, 307 and 309 are its separators.
 enum EditCommand : int {
@@ -73,6 +74,7 @@ struct KeyModifiers {
   bool shift = false;
   bool alt = false;
   bool CtrlAlone() const { return ctrl && !shift && !alt; }
+  bool ShiftAlone() const { return shift && !ctrl && !alt; }
 };
 
 // The per cent `showinfo` gives for an opacity: 221 gives 87, 17 gives 7, 255 gives 100.

@@ -454,8 +454,8 @@ TEST_F(PersonalNoteTest, NewbStartsASecondNoteToTheRight) {
   StartNote();
   WaitForRise();
   ClickAt(Middle(kNewbRightPlace));
-  EXPECT_EQ(Stored(u"Left"), u"3660");
-  EXPECT_EQ(Stored(u"Top"), u"160");
+  // The click reaches the note after ClickAt returns: on a busy machine the store was read first.
+  EXPECT_TRUE(WaitUntil([&] { return Stored(u"Left") == u"3660" && Stored(u"Top") == u"160"; }));
   HWND second = nullptr;
   ASSERT_TRUE(WaitUntil(
       [&] { return (second = FindTopLevel(program_.pid(), kNoteClass, kNoteTitle, true, true)); },

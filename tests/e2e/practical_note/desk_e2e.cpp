@@ -161,6 +161,33 @@ TEST_F(Desk, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysSo) {
   EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"剪切"));
 }
 
+// Shift+Delete, the rich-text box's other cut key, goes the menu's way too: under Wine the box
+// only deleted the selection, clipboard or not.
+TEST_F(Desk, ShiftDeleteCutsAsTheMenuDoes) {
+  ASSERT_NO_FATAL_FAILURE(StartWithText(u"剪切这几个字"));
+  ASSERT_TRUE(Activate(note_));
+  SetClipboardText(L"之前的");
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    Select(0, 2);
+    PressKey(VK_DELETE, {VK_SHIFT});
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ToastMessage() == L"剪切失败，剪贴板被占用" && ::IsWindowVisible(Toast()); }));
+    EXPECT_EQ(WindowText(text_), L"剪切这几个字");
+    EXPECT_EQ(Selection(), std::make_pair(0, 2));
+  }
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"之前的"));
+  Select(0, 2);
+  PressKey(VK_DELETE, {VK_SHIFT});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(text_) == L"这几个字"; }));
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"剪切"));
+  // Without a selection the key is the box's own: it deletes no more than Delete would.
+  PressKey(VK_DELETE, {VK_SHIFT});
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"剪切"));
+}
+
 TEST_F(Desk, PasteWhileAnotherProgramHoldsTheClipboardKeepsTheSelectionAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(StartWithText(u"粘贴到这里"));
   SetClipboardText(L"新的");

@@ -155,6 +155,32 @@ TEST_F(Desk, CtrlXCutsAsTheMenuDoes) {
   EXPECT_FALSE(note.OnTextKeyDown('X', {false, true, false}));  // Shift+X is a letter
 }
 
+// Shift+Delete is the box's other cut key: with a selection it cuts as the menu does too, and
+// without one, and plain Delete, stay the box's.
+TEST_F(Desk, ShiftDeleteWithASelectionCutsAsTheMenuDoes) {
+  const KeyModifiers shift{false, true, false};
+  clipboard.text = u"别人的";
+  clipboard.held_elsewhere = true;
+  view.selected = u"剪掉";
+  EXPECT_TRUE(note.OnTextKeyDown(kKeyDelete, shift));
+  EXPECT_EQ(view.IndexOf("ReplaceSelection"), -1);
+  EXPECT_EQ(view.selected, u"剪掉");
+  EXPECT_EQ(toast_view.message, u"剪切失败，剪贴板被占用");
+
+  clipboard.held_elsewhere = false;
+  EXPECT_TRUE(note.OnTextKeyDown(kKeyDelete, shift));
+  EXPECT_EQ(clipboard.text, u"剪掉");
+  EXPECT_EQ(view.log.back(), "ReplaceSelection ");
+
+  view.log.clear();
+  EXPECT_FALSE(note.OnTextKeyDown(kKeyDelete, shift));  // nothing selected
+  view.selected = u"删掉";
+  EXPECT_FALSE(note.OnTextKeyDown(kKeyDelete, {}));
+  EXPECT_FALSE(note.OnTextKeyDown(kKeyDelete, {true, true, false}));
+  EXPECT_EQ(view.IndexOf("ReplaceSelection"), -1);
+  EXPECT_EQ(clipboard.text, u"剪掉");
+}
+
 TEST_F(Desk, PasteWithTheClipboardHeldElsewhereKeepsTheSelectionAndSaysSo) {
   clipboard.text = u"别人的";
   clipboard.held_elsewhere = true;
