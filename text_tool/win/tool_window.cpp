@@ -173,6 +173,18 @@ LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, L
     case WM_CUT:
       window->CutSelection(hwnd);
       return 0;
+    case WM_KEYDOWN: {
+      // Shift+Delete is the box's other cut key, which cuts without a WM_CUT.
+      if (wparam != VK_DELETE || (::GetKeyState(VK_SHIFT) & 0x8000) == 0 ||
+          (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
+        break;
+      DWORD start = 0, end = 0;
+      ::SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+      if (start == end) break;
+      window->CutSelection(hwnd);
+      return 0;
+    }
     case WM_GETDLGCODE: {
       LRESULT code = ::DefSubclassProc(hwnd, message, wparam, lparam);
       if (Spec(static_cast<Ctl>(id)).kind == ControlKind::MultiLineBox)

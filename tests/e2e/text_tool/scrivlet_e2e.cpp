@@ -430,6 +430,13 @@ TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysS
         << Text(Ctl::MessageField);
     EXPECT_EQ(WindowText(editor_), L"abcdef");
     EXPECT_EQ(selection(editor_), std::make_pair(DWORD{2}, DWORD{4}));
+    // Shift+Delete is an edit box's other cut key.
+    ::SetWindowTextW(Control(Ctl::MessageField), L"");
+    PressKey(VK_DELETE, {VK_SHIFT});
+    EXPECT_TRUE(WaitUntil([&] { return Text(Ctl::MessageField) == L"剪切失败，剪贴板被占用"; }))
+        << Text(Ctl::MessageField);
+    EXPECT_EQ(WindowText(editor_), L"abcdef");
+    EXPECT_EQ(selection(editor_), std::make_pair(DWORD{2}, DWORD{4}));
 
     const HWND box = Control(Ctl::ArrangeInput);
     ::SendMessageW(box, EM_SETSEL, 1, 3);
@@ -447,6 +454,10 @@ TEST_F(ScrivletTest, CutWhileAnotherProgramHoldsTheClipboardKeepsTheTextAndSaysS
   PressKey('X', {VK_CONTROL});
   EXPECT_TRUE(EditorIs(L"abef"));
   EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"cd"));
+  ::SendMessageW(editor_, EM_SETSEL, 0, 1);
+  PressKey(VK_DELETE, {VK_SHIFT});
+  EXPECT_TRUE(EditorIs(L"bef"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L"a"));
 }
 
 // The arrow keys move through the selector's buttons as clicks do: each shows its panel.
