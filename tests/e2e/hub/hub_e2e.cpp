@@ -138,6 +138,8 @@ class HubTest : public ::testing::Test {
       EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(launcher_); }));
       // Keys go to the front window: the tests type into this one.
       EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window; }));
+      // Painted before the test looks: a screenshot taken at once showed its panels black.
+      ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     return window;
   }
