@@ -35,6 +35,12 @@ constexpr std::u16string_view FileName(Program program) {
   return {};
 }
 
+// `path` without the backslashes it ends in.
+constexpr std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
+  while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
+  return path;
+}
+
 // `folder` (without a trailing backslash), a backslash and `file_name`.
 inline std::u16string PathIn(std::u16string_view folder, std::u16string_view file_name) {
   std::u16string path(folder);

@@ -1,17 +1,15 @@
 #include "setup/install_folder.h"
 
+#include "common/suite_layout.h"
 #include "common/utf.h"
 
 namespace norvella::setup {
 
 namespace {
 
-bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+using suite::WithoutTrailingSlash;
 
-std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
-  while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
-  return path;
-}
+bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 // The parts after the root: "C:\a\b" gives "a", "b"; "\\srv\share\a" gives "a". Empty parts (a
 // doubled backslash) are kept, so they are refused as names.

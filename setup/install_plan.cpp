@@ -8,16 +8,13 @@ namespace norvella::setup {
 
 namespace {
 
+using suite::WithoutTrailingSlash;
+
 using Kind = Action::Kind;
 
 Action Text(std::u16string text) { return {Kind::Text, std::move(text)}; }
 Action Progress(std::u16string percent, int bar) {
   return {.kind = Kind::Progress, .text = std::move(percent), .bar = bar};
-}
-
-std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
-  while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
-  return path;
 }
 
 Step CopyStep(const Places& places, const suite::InstalledFile& file, std::u16string percent,

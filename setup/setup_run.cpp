@@ -9,12 +9,9 @@ namespace norvella::setup {
 
 namespace {
 
-std::u16string LogPath(std::u16string_view install) { return suite::PathIn(install, kLogFile); }
+using suite::WithoutTrailingSlash;
 
-std::u16string_view WithoutTrailingSlash(std::u16string_view path) {
-  while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
-  return path;
-}
+std::u16string LogPath(std::u16string_view install) { return suite::PathIn(install, kLogFile); }
 
 bool EndsWith(std::u16string_view path, std::u16string_view tail) {
   return path.size() >= tail.size() &&
@@ -29,7 +26,7 @@ std::u16string_view FileNameOf(std::u16string_view path) {
 }  // namespace
 
 bool IsInFolder(std::u16string_view path, std::u16string_view folder) {
-  while (!folder.empty() && folder.back() == u'\\') folder.remove_suffix(1);
+  folder = WithoutTrailingSlash(folder);
   if (folder.empty() || path.size() < folder.size()) return false;
   if (!EqualsIgnoreAsciiCase(path.substr(0, folder.size()), folder)) return false;
   return path.size() == folder.size() || path[folder.size()] == u'\\';
