@@ -130,6 +130,21 @@ std::wstring InstallerFolder(const std::string& name, std::u16string_view leave_
   return folder;
 }
 
+// The installer's window that `find` gives once it shows `page`, told by the page's first control.
+template <typename FindWindow>
+HWND WaitForPage(FindWindow find, Page page, std::chrono::milliseconds timeout) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        const HWND window = find();
+        found =
+            window && FindDescendant(window, setup::win::FirstControlId(page)) ? window : nullptr;
+        return found != nullptr;
+      },
+      timeout);
+  return found;
+}
+
 class Installer {
  public:
   explicit Installer(const std::wstring& folder) {
@@ -140,16 +155,7 @@ class Installer {
 
   // The page that shows now, told by its first control.
   HWND PageShown(Page page, std::chrono::milliseconds timeout = 8000ms) {
-    HWND found = nullptr;
-    WaitUntil(
-        [&] {
-          const HWND window = FindWindowOf(program_.pid(), kCaption);
-          found =
-              window && FindDescendant(window, setup::win::FirstControlId(page)) ? window : nullptr;
-          return found != nullptr;
-        },
-        timeout);
-    return found;
+    return WaitForPage([&] { return FindWindowOf(program_.pid(), kCaption); }, page, timeout);
   }
   static HWND Control(HWND window, Page page, ControlIndex control) {
     return FindDescendant(window, ControlId(page, control));
@@ -178,16 +184,8 @@ bool Visible(HWND control) { return control && ::IsWindowVisible(control); }
 // The page that the installed uninstaller's temporary copy shows: the program started from the
 // installation folder hands over to a copy of itself in another process.
 HWND CopysPage(const Program& started, Page page, std::chrono::milliseconds timeout = 8000ms) {
-  HWND found = nullptr;
-  WaitUntil(
-      [&] {
-        const HWND window = FindWindowOfAnotherProcess(started.pid(), kCaption);
-        found =
-            window && FindDescendant(window, setup::win::FirstControlId(page)) ? window : nullptr;
-        return found != nullptr;
-      },
-      timeout);
-  return found;
+  return WaitForPage([&] { return FindWindowOfAnotherProcess(started.pid(), kCaption); }, page,
+                     timeout);
 }
 
 // Installs the suite from `source` into `folder` through the first page, and finishes without

@@ -68,6 +68,16 @@ class ToolFixture : public ::testing::Test {
     return Services{files,     gbk,         random, guids,        shell,
                     clipboard, save_dialog, screen, u"C:\\Tools", std::u16string(kUserDataFolder)};
   }
+  // What a second start of the program, on the same files, shows.
+  FakeToolView NextStart() {
+    FakeToolView next_view;
+    TextTool next(next_view, services());
+    next_view.tool = &next;
+    next.Start();
+    next_view.tool = nullptr;
+    return next_view;
+  }
+
   TextTool tool{view, services()};
 };
 

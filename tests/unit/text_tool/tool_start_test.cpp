@@ -205,10 +205,7 @@ TEST_F(StartTest, ClosingWritesAllNineLinesThatTheNextStartReads) {
       u"0\r\n"
       u"ForeColor = 8388608\r\nAutoMaxSize = Close\r\nFormWidth = 14000\r\nFormHeight = 9000\r\n");
 
-  FakeToolView next_view;
-  TextTool next(next_view, services());
-  next_view.tool = &next;
-  next.Start();
+  const FakeToolView next_view = NextStart();
   EXPECT_EQ(next_view.font.face, u"微软雅黑");
   EXPECT_EQ(next_view.font.points, 12);
   EXPECT_TRUE(next_view.font.bold);
@@ -227,10 +224,7 @@ TEST_F(StartTest, AFaceTheCodePageCannotHoldIsKeptInUtf8) {
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(Ini().substr(0, 18), u"FontName = 맑은 고딕\r\n");
 
-  FakeToolView next_view;
-  TextTool next(next_view, services());
-  next_view.tool = &next;
-  next.Start();
+  const FakeToolView next_view = NextStart();
   EXPECT_EQ(next_view.font.face, u"맑은 고딕");
   EXPECT_EQ(next_view.font.points, 11);
 }
@@ -283,10 +277,7 @@ TEST_F(StartTest, AFolderThatCannotBeWrittenKeepsTheSettingsInTheUsersApplicatio
             kTwelvePointIni.substr(0, 40));
   EXPECT_EQ(Ini(), kDesignIni);
 
-  FakeToolView next_view;
-  TextTool next(next_view, services());
-  next_view.tool = &next;
-  next.Start();
+  const FakeToolView next_view = NextStart();
   EXPECT_EQ(next_view.font.points, 12);
 }
 
