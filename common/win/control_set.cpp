@@ -147,9 +147,7 @@ bool ControlSet::Create(HWND window, std::span<const ControlRecord> table, Optio
     slot.colour = r.colour;
     const bool waits_for_panel =
         options_.wait_for_hidden_panels && WaitsToBeShown(table, static_cast<int>(i));
-    slot.after_paint =
-        options_.lists_after_first_paint && !waits_for_panel && r.kind == ControlKind::DropDownList;
-    if (waits_for_panel || slot.after_paint)
+    if (waits_for_panel || WaitsForPaint(r))
       slot.waiting = State{std::u16string(r.caption),
                            r.visible(),
                            r.enabled(),
@@ -165,30 +163,36 @@ bool ControlSet::Create(HWND window, std::span<const ControlRecord> table, Optio
 bool ControlSet::MakeControls(std::optional<ControlIndex> panel) {
   for (std::size_t i = 0; i < table_.size(); ++i) {
     const ControlRecord& r = table_[i];
-    if (r.kind == ControlKind::Shape || slots_[i].hwnd || slots_[i].after_paint) continue;
+    if (r.kind == ControlKind::Shape || slots_[i].hwnd || WaitsForPaint(r)) continue;
     if (panel ? r.parent != *panel : slots_[i].waiting.has_value()) continue;
     if (!Make(static_cast<int>(i))) return false;
   }
   return true;
 }
 
+bool ControlSet::WaitsForPaint(const ControlRecord& r) const {
+  return !painted_ && options_.lists_after_first_paint && r.kind == ControlKind::DropDownList;
+}
+
 bool ControlSet::MakeWaitingLists() {
+  painted_ = true;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i].after_paint) continue;
-    slots_[i].after_paint = false;
-    // Made hidden and shown once whole: a visible list repaints at each step of its making.
+    const ControlRecord& r = table_[i];
+    const bool parent_made = r.parent.IsWindow() || SlotOf(r.parent).hwnd;
+    if (r.kind != ControlKind::DropDownList || !slots_[i].waiting || !parent_made) continue;
+    // Shown once whole: a visible list repaints at each step of its making.
     const bool visible = slots_[i].waiting->visible;
-    slots_[i].waiting->visible = false;
-    if (!Make(static_cast<int>(i))) return false;
-    PutInTableOrder(ControlIndex::At(static_cast<int>(i)));
+    if (!MakeLate(ControlIndex::At(static_cast<int>(i)))) return false;
     if (visible) ::ShowWindow(slots_[i].hwnd, SW_SHOWNA);
   }
   return true;
 }
 
-// A control made after its siblings goes back to its place among them, which is the tab order:
-// right after the sibling before it in the table.
-void ControlSet::PutInTableOrder(ControlIndex index) {
+// A control that waited, made hidden after its siblings and put back in its place among them,
+// which is the tab order: right after the sibling before it in the table.
+bool ControlSet::MakeLate(ControlIndex index) {
+  SlotOf(index).waiting->visible = false;
+  if (!Make(index.value())) return false;
   const ControlIndex parent = Record(index).parent;
   HWND after = HWND_TOP;
   for (int i = index.value() - 1; i >= 0; --i) {
@@ -199,6 +203,7 @@ void ControlSet::PutInTableOrder(ControlIndex index) {
   }
   ::SetWindowPos(SlotOf(index).hwnd, after, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+  return true;
 }
 
 bool ControlSet::Make(int index) {
@@ -384,18 +389,10 @@ void ControlSet::SetVisible(ControlIndex index, bool visible) {
       slot.waiting->visible = visible;
       return;
     }
-    if (!MakeWaitingPanel(index)) return;
+    if (!MakeLate(index)) return;  // shown below, once its controls are made
   }
   if (visible && panel) MakeControls(index);
   ::ShowWindow(slot.hwnd, visible ? SW_SHOW : SW_HIDE);
-}
-
-// A panel shown for the first time: made hidden (its controls come next), in its place.
-bool ControlSet::MakeWaitingPanel(ControlIndex index) {
-  SlotOf(index).waiting->visible = false;
-  if (!Make(index.value())) return false;
-  PutInTableOrder(index);
-  return true;
 }
 
 bool ControlSet::Enabled(ControlIndex index) const {

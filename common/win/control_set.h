@@ -102,7 +102,6 @@ class ControlSet {
   struct Slot {
     HWND hwnd = nullptr;
     std::optional<State> waiting;  // not made yet: what was set on it
-    bool after_paint = false;      // a list waiting for MakeWaitingLists
     TwipRect rect;                 // shapes and waiting controls
     std::optional<Colour> colour;
   };
@@ -110,8 +109,9 @@ class ControlSet {
 
   bool MakeControls(std::optional<ControlIndex> panel);
   bool Make(int index);
-  bool MakeWaitingPanel(ControlIndex index);
-  void PutInTableOrder(ControlIndex index);
+  bool MakeLate(ControlIndex index);
+  // A list that waits for MakeWaitingLists (lists_after_first_paint), wherever it stands.
+  bool WaitsForPaint(const ControlRecord& r) const;
   Slot& SlotOf(ControlIndex index) { return slots_[static_cast<std::size_t>(index.value())]; }
   const Slot& SlotOf(ControlIndex index) const {
     return slots_[static_cast<std::size_t>(index.value())];
@@ -127,6 +127,7 @@ class ControlSet {
   std::vector<std::pair<ControlFont, UniqueFont>> fonts_;
   mutable std::vector<std::pair<COLORREF, UniqueBrush>> brushes_;  // made when first wanted
   bool writing_ = false;
+  bool painted_ = false;  // MakeWaitingLists has run
 };
 
 }  // namespace norvella::win
