@@ -173,18 +173,13 @@ LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, L
     case WM_CUT:
       window->CutSelection(hwnd);
       return 0;
-    case WM_KEYDOWN: {
-      // Shift+Delete is the box's other cut key, which cuts without a WM_CUT.
-      if (wparam != VK_DELETE || (::GetKeyState(VK_SHIFT) & 0x8000) == 0 ||
-          (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
-        break;
-      DWORD start = 0, end = 0;
-      ::SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
-      if (start == end) break;
-      window->CutSelection(hwnd);
-      return 0;
-    }
+    case WM_KEYDOWN:
+      // Shift+Delete is the box's other cut key, which cuts without a WM_CUT; without a
+      // selection it stays the box's.
+      if (wparam == VK_DELETE && (::GetKeyState(VK_SHIFT) & 0x8000) != 0 &&
+          (::GetKeyState(VK_CONTROL) & 0x8000) == 0 && window->CutSelection(hwnd))
+        return 0;
+      break;
     case WM_GETDLGCODE: {
       LRESULT code = ::DefSubclassProc(hwnd, message, wparam, lparam);
       if (Spec(static_cast<Ctl>(id)).kind == ControlKind::MultiLineBox)
@@ -199,19 +194,20 @@ LRESULT CALLBACK ToolWindow::BoxFilter(HWND hwnd, UINT message, WPARAM wparam, L
 }
 
 // The box's own cut would delete its selection even when the copy failed.
-void ToolWindow::CutSelection(HWND box) {
-  if (::GetWindowLongPtrW(box, GWL_STYLE) & ES_READONLY) return;
+bool ToolWindow::CutSelection(HWND box) {
   DWORD start = 0, end = 0;
   ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  if (start >= end) return;
+  if (start >= end) return false;
+  if (::GetWindowLongPtrW(box, GWL_STYLE) & ES_READONLY) return true;
   const std::u16string text = WindowText(box);
-  if (end > text.size()) return;
+  if (end > text.size()) return true;
   bool on_clipboard = false;
   try {
     on_clipboard = model_.OnCut(std::u16string_view(text).substr(start, end - start));
   } catch (...) {
   }
   if (on_clipboard) ::SendMessageW(box, WM_CLEAR, 0, 0);
+  return true;
 }
 
 norvella::win::MessageLoopHooks ToolWindow::LoopHooks() {

@@ -67,7 +67,8 @@ class ToolWindow final : public norvella::win::WindowBase, public ToolView {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK BoxFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
-  void CutSelection(HWND box);
+  // False when the box has nothing selected; a cut of a read-only box does nothing.
+  bool CutSelection(HWND box);
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
   // Every box: the clipboard's cut, and a multi-line box keeps its caret when Tab reaches it;
