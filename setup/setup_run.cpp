@@ -1,5 +1,7 @@
 #include "setup/setup_run.h"
 
+#include <algorithm>
+
 #include "common/suite_layout.h"
 #include "common/utf.h"
 #include "setup/error_codes.h"
@@ -286,10 +288,10 @@ bool UninstallRun::RunStep(int n) {
       // group's shortcut that are kept after a failure start it for the second run.
       const std::u16string uninstaller = suite::PathIn(places_.install, suite::kUninstallerFile);
       std::vector<const InstallLog::File*> order;
-      for (const InstallLog::File& file : log_.files)
-        if (!EqualsIgnoreAsciiCase(file.path, uninstaller)) order.push_back(&file);
-      for (const InstallLog::File& file : log_.files)
-        if (EqualsIgnoreAsciiCase(file.path, uninstaller)) order.push_back(&file);
+      for (const InstallLog::File& file : log_.files) order.push_back(&file);
+      std::stable_partition(order.begin(), order.end(), [&](const InstallLog::File* file) {
+        return !EqualsIgnoreAsciiCase(file->path, uninstaller);
+      });
       std::vector<InstallLog::File> left;
       for (const InstallLog::File* file : order) {
         switch (DecideFile(*file, system_.Stamp(file->path))) {
