@@ -1,7 +1,8 @@
 #pragma once
 // The message loop of a program's UI thread, with the hooks a program passes: its keyboard
 // accelerators, its own key rules and the dialog keys (Tab between controls and the like) of a
-// window that is no dialog.
+// window that is no dialog. In every window, Alt+F4 in a drop-down list closes the window, as it
+// does elsewhere.
 #include <windows.h>
 
 #include <functional>

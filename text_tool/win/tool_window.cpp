@@ -219,15 +219,6 @@ norvella::win::MessageLoopHooks ToolWindow::LoopHooks() {
 
 bool ToolWindow::PreTranslate(MSG& msg) {
   if (!hwnd()) return false;
-  // Alt+F4 closes the window from a drop-down list too: the list takes the system keys for its
-  // Alt+Up and Alt+Down and keeps Alt+F4 from the window.
-  if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && (HIWORD(msg.lParam) & KF_ALTDOWN)) {
-    if (const std::optional<Ctl> list = CtlOf(msg.hwnd);
-        list && Spec(*list).kind == ControlKind::DropDownList) {
-      ::PostMessageW(hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    }
-  }
   if (msg.message == WM_KEYDOWN && (msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB)) {
     if (const std::optional<Ctl> box = CtlOf(msg.hwnd)) {
       const ControlKind kind = Spec(*box).kind;

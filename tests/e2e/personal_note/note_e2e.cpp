@@ -731,6 +731,16 @@ TEST_F(ReminderTest, KeyboardMovesThroughTheListsEscCancelsEnterSets) {
   EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(window); }));
   EXPECT_EQ(Stored(u"Hour"), u"<missing>");
 
+  // Alt+F4 in a list closes the window as its close box does: it cancels.
+  window = OpenReminder();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return focus() == FindDescendant(window, ReminderControlId(ReminderCtl::Hour)); }));
+  PressKey(VK_F4, {VK_MENU});
+  ASSERT_TRUE(WaitUntil([&] { return ReadWindow(note_).visible; }));
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(window); }));
+  EXPECT_EQ(Stored(u"Hour"), u"<missing>");
+
   window = OpenReminder();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitUntil(
